@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Utf8.h"
+#include "game/core/Changelange.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/Dialog.h"
 #include "game/core/GameMatch.h"
@@ -12,10 +13,13 @@
 #include "game/core/MySprite.h"
 #include "game/core/NewCelue.h"
 #include "game/core/PlaySound.h"
+#include "game/core/ReadChapter.h"
 #include "game/core/ReadPuzzle.h"
 #include "game/core/Splash.h"
 #include "game/core/SplashLinks.h"
 #include "game/core/StrategyLinks.h"
+#include "game/core/chelue.h"
+#include "game/core/mianbsz.h"
 #include "game/core/scjinbi.h"
 #include "game/core/scjinbiLinks.h"
 #include "game/home/Daily.h"
@@ -28,17 +32,23 @@
 #include "game/home/giftPanl.h"
 #include "game/home/shangcParent.h"
 #include "game/home/taskInformation.h"
+#include "game/level/Game2Control.h"
 #include "game/level/Game2Scene.h"
+#include "game/level/KeyParent.h"
 #include "game/level/LevelLinks.h"
+#include "game/level/finishparent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
 #include "game/modes/Dictionary.h"
 #include "game/modes/DictionaryValue.h"
 #include "game/modes/ModeDialogs.h"
 #include "game/modes/ModesLinks.h"
+#include "game/modes/VocabularyCtrl.h"
 #include "game/services/AD.h"
 #include "game/services/FlurryManager.h"
+#include "game/services/Myfb.h"
 #include "game/services/StasticsReporter.h"
+#include "game/services/tuisong.h"
 
 namespace game {
 
@@ -60,6 +70,11 @@ void linkStrategy() {
         if (key == "StorageTankUser") FlurryManager::TestStorageTankPlayer();
     };
     links.weeklyCardSubscribed = [] { return home::WeeklyManager::subscribed; };
+    links.openDailyIntroduction = [] { modes::DailyOpen::Open(); };
+    links.scheduleNotice = [](int id, long long delaySeconds, const std::string& text) {
+        tuisong::notice(id, delaySeconds, text);
+    };
+    links.noticeWord = [] { return tuisong::tui_word; };
     links.addCoins = [](int coins) { scjinbi::bucAddcoin(coins); };
 }
 
@@ -98,11 +113,16 @@ void linkStartUp() {
 
 void linkWallet() {
     auto& links = scjinbiLinks::get();
+    links.syncCloud = [] { Myfb::SynchronizeData("update"); };
+    links.swipeInProgress = [] {
+        KeyParent::pruneKeys();
+        return !KeyParent::keys.empty();
+    };
     links.addCoinsSpent = [](int coins) {
         auto& quests = home::taskInformation::instance();
         quests.setTotalCoinsCost(quests.TotalCoinsCost() + coins);
     };
-    links.openShop = [] { home::shangcParent::shangcbtn(1); };
+    links.openShop = [] { return home::shangcParent::shangcbtn(1); };
     links.scatterCoin = [](engine::Node& coin, float flightSeconds, engine::Vec3 target) {
         auto& anim = coin.addBehaviour<home::Theme_CoinAnim>();
         anim.Scatter();
@@ -120,7 +140,7 @@ void linkLevel() {
     links.wordPassIntroduceOpen = [] { return home::Theme_WordPassIntroduce::Open(); };
     links.recordAwardOpen = [] { return home::Theme_RecordAward::Open(); };
     links.weeklyBuyOpen = [] { return home::Theme_WeeklyBuy::Open(); };
-    links.shopOpen = [](int flag) { home::shangcParent::shangcbtn(flag); };
+    links.shopOpen = [](int flag) { return home::shangcParent::shangcbtn(flag); };
     links.questReceiveForLevel = [] { home::taskInformation::instance().ReceiveForLevel(); };
     links.weekendQuestRunning = [] { return home::taskInformation::instance().weekflag; };
     links.weekendQuestMove = [](engine::Node& bar) {
@@ -146,6 +166,41 @@ void linkLevel() {
     links.miniGameUnlockTipOpen = [] { return minigames::MiniGameUnlockTipPanel::Open(); };
 }
 
+// The home code's calls into the level, the services and the strategy.
+void linkHome() {
+    auto& links = home::HomeLinks::get();
+    links.questActive = [] { return NewCelue::single && NewCelue::single->questActive(); };
+    links.hascash = [] { return AD::Hascash(false); };
+    links.doubleFreeCoin = [] { chelue::freecoin *= 2; };
+    links.openLevelComplete = [] { finishparent::NewOpen(); };
+    links.loadChapterNames = [](int) { ReadChapter::reload(); };
+}
+
+void linkCore() {
+    auto& core = CoreLinks::get();
+    core.setAdPauseType = [](int type) {
+        if (AD* ad = AD::ad.get()) ad->pauseType = type;
+    };
+    core.resetRewardType = [] { AD::RewardType = RewardType::Normal; };
+    core.suggestBannerAdHeight = [] { return AD::GetSuggestBannerAdHeight(); };
+    core.isAdCovering = [] { return AD::isADcovering; };
+    core.canvasSize = [] { return GameMatch::canvasSize; };
+    core.checkDailyBox = [] { home::Daily::isdadly(); };
+    core.loadDefinitions = [] { modes::DictionaryValue::init(); };
+    core.resetLevelTimers = [] {
+        Game2Control::LevelTime = 0;
+        Game2Control::wrongTime = 0;
+    };
+    core.clearVocabulary = [] { modes::VocabularyCtrl::ListClear(); };
+}
+
+// The panels the core and the screens open from every scene.
+void registerSharedTemplates(engine::Templates& templates) {
+    scjinbi::registerTemplates(templates);
+    mianbsz::registerTemplates(templates);
+    Changelange::registerTemplate(templates);
+}
+
 }  // namespace
 
 void installGameLinks() {
@@ -156,13 +211,8 @@ void installGameLinks() {
     MySprite::LinkCore();
     PlaySound::LinkCore();
 
-    auto& core = CoreLinks::get();
-    core.suggestBannerAdHeight = [] { return AD::GetSuggestBannerAdHeight(); };
-    core.canvasSize = [] { return GameMatch::canvasSize; };
-    ReadPuzzle::isdadlyHook = [] { home::Daily::isdadly(); };
-    ReadPuzzle::dictionaryInitHook = [] { modes::DictionaryValue::init(); };
-    home::HomeLinks::get().questActive = [] { return NewCelue::single && NewCelue::single->questActive(); };
-
+    linkCore();
+    linkHome();
     linkStrategy();
     linkStartUp();
     linkWallet();
@@ -171,7 +221,7 @@ void installGameLinks() {
 
 void registerGameScenes(engine::Engine& engine) {
     installGameLinks();
-    scjinbi::registerTemplates(engine.templates());
+    registerSharedTemplates(engine.templates());
 
     auto& scenes = engine.scenes();
     scenes.registerScene(std::string(Splash::kSceneName), Splash::buildScene);
@@ -180,6 +230,20 @@ void registerGameScenes(engine::Engine& engine) {
     scenes.activeSceneChanged.connect([](const std::string& previous, const std::string& now) {
         engine::logInfo("scene " + (previous.empty() ? std::string("(none)") : previous) + " -> " + now);
     });
+}
+
+void visitLinkSlots(const SlotVisitor& visit) {
+    const auto prefixed = [&visit](std::string_view owner) {
+        return [&visit, owner](std::string_view slot, bool filled) {
+            visit(std::string(owner) + "." + std::string(slot), filled);
+        };
+    };
+    CoreLinks::get().visitSlots(prefixed("CoreLinks"));
+    home::HomeLinks::get().visitSlots(prefixed("HomeLinks"));
+    LevelLinks::get().visitSlots(prefixed("LevelLinks"));
+    SplashLinks::get().visitSlots(prefixed("SplashLinks"));
+    StrategyLinks::get().visitSlots(prefixed("StrategyLinks"));
+    scjinbiLinks::get().visitSlots(prefixed("scjinbiLinks"));
 }
 
 }  // namespace game

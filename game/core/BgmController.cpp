@@ -1,6 +1,7 @@
 #include "game/core/BgmController.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
 #include "game/core/PlaySound.h"
 
@@ -35,7 +36,17 @@ void BgmController::update() {
 }
 
 void BgmController::play() {
-    if (!clip_.empty()) PlaySound::AS().playMusic(clip_);
+    if (clip_.empty()) return;
+    // Scenes that share the loop hand it on without starting it over.
+    engine::Audio& audio = PlaySound::AS();
+    if (audio.musicPlaying() && audio.music() == clip_) return;
+    audio.playMusic(clip_);
+}
+
+void BgmController::addToScene(engine::Scene& scene, std::string_view musicClip) {
+    // The sound player starts first: it hands the scene's clip to the controller.
+    scene.createNode("PlaySound").addBehaviour<PlaySound>().bgmClip = std::string(musicClip);
+    scene.createNode("BgmController").addBehaviour<BgmController>();
 }
 
 void BgmController::stop() {

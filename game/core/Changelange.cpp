@@ -12,10 +12,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/DialogLook.h"
 #include "game/core/LanguageText.h"
 #include "game/core/PlaySound.h"
 #include "game/core/PreLoading.h"
+#include "game/core/ReadChapter.h"
 #include "game/core/ReadPuzzle.h"
 #include "game/core/ShareClass.h"
 
@@ -166,10 +168,11 @@ void Changelange::guan() {
         prefs().setInt("language", type);
         ShareClass::setLanguageNow(type);
         ReadPuzzle::initLanguage(type);
+        ReadChapter::reload();
         prefs().deleteKey("NewSkipTimeLevelRecordConnect");
         prefs().deleteKey("NewSkipTimeLevelRecordCross");
-        if (resetLevelTimers) resetLevelTimers();
-        if (clearVocabulary) clearVocabulary();
+        CoreLinks::call(CoreLinks::get().resetLevelTimers);
+        CoreLinks::call(CoreLinks::get().clearVocabulary);
     }
     Hide(0);
 }

@@ -42,11 +42,6 @@ class Changelange final : public Dialog {
     engine::Ref<engine::Image> newGou;
     engine::TweenHandle tw, tee;
 
-    // What the switch resets in the level modes above this layer (their level timers, the vocabulary
-    // list cache); set at start-up.
-    static inline std::function<void()> resetLevelTimers;
-    static inline std::function<void()> clearVocabulary;
-
     static void openbtn();
     void slect(int index);
     void guan();

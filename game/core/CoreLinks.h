@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/core/LinkSlots.h"
 
 namespace game {
 
@@ -37,9 +38,19 @@ struct CoreLinks {
     // Mini games: the linking game plays synonyms (true) or antonyms.
     std::function<bool()> ligatureIsSynonyms;
 
+    // Word data: right after start-up's level data, the 7-day box trigger (`Daily.isdadly`) and the
+    // definitions (`DictionaryValue.init`).
+    std::function<void()> checkDailyBox;
+    std::function<void()> loadDefinitions;
+    // Language switch: what it resets in the level modes above the core (the level clock and error
+    // count, the vocabulary list cache).
+    std::function<void()> resetLevelTimers;
+    std::function<void()> clearVocabulary;
+
     static CoreLinks& get();
     // Empties every slot (a fresh run in tests).
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
     static void adPauseType(int type);
@@ -47,6 +58,9 @@ struct CoreLinks {
     static bool adCovering();
     static std::string text(std::string_view key);
     static void sound(std::string_view clip);
+    static void call(const std::function<void()>& slot) {
+        if (slot) slot();
+    }
     static engine::Vec2 startCanvasSize();
 };
 

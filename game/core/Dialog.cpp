@@ -27,14 +27,15 @@ Dialog* Dialog::Creat(const std::string& name, float delay, bool appaction) {
     if (layer == nullptr)
         engine::logWarning("no dialog mask layer in this scene; \"" + name + "\" opens on top");
     engine::Node* panel = engine::Engine::current().templates().instantiate(templateName, layer);
-    if (panel == nullptr) return nullptr;
-    panel->setName("Theme_" + name);
-    Dialog* dialog = panel->component<Dialog>();
+    Dialog* dialog = panel ? panel->component<Dialog>() : nullptr;
     if (dialog == nullptr) {
-        engine::logError("template \"" + name + "\" has no dialog");
-        panel->destroy();
+        engine::logError("template \"" + name + "\" made no dialog");
+        if (panel != nullptr) panel->destroy();
+        // Nothing opened: the mask comes down unless another panel still needs it.
+        if (!ExitOpenDialog()) ShareClass::zhepanlset(false);
         return nullptr;
     }
+    panel->setName("Theme_" + name);
     if (layer != nullptr)
         if (engine::Node* mask = maskOf(*layer))
             mask->setSiblingIndex(std::max(0, static_cast<int>(layer->childCount()) - 2));
@@ -48,6 +49,10 @@ Dialog* Dialog::Creat(const std::string& name, float delay, bool appaction) {
         panel->setActive(true);
     }
     return dialog;
+}
+
+bool Dialog::Available(const std::string& name) {
+    return !PreLoading::instance().gettranForname(name).empty();
 }
 
 float Dialog::liftFor(float canvasHeight, float bannerHeight, bool adsRemoved) {

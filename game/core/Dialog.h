@@ -27,6 +27,9 @@ class Dialog : public engine::Behaviour {
     // Makes and opens the panel of template `name`: with `appaction` it pops in after `delay`,
     // otherwise it shows at once at full size. Null (logged) when there is no such template.
     static Dialog* Creat(const std::string& name, float delay, bool appaction);
+    // Whether a panel of template `name` can be made (a missing one is logged): openers whose
+    // steps before `Creat` change stored state ask first.
+    static bool Available(const std::string& name);
 
     virtual void OnESCClick() {}
     virtual void Show(float delay);

@@ -52,6 +52,11 @@ void ReadChapter::read() {
     GuanWordMaxL();
 }
 
+void ReadChapter::reload() {
+    sr.reset();
+    read();
+}
+
 void ReadChapter::GuanWordMaxL() {
     ShareClass::Maxletter.clear();
     const int loaded = static_cast<int>(ReadPuzzle::levelletter.size());

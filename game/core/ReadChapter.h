@@ -20,6 +20,8 @@ class ReadChapter final {
     static const std::array<std::string_view, 17> Langue;
 
     static void read();
+    // Drops the kept chapter resource and reads the current language's (after a language switch).
+    static void reload();
     // `ShareClass::Maxletter`: per pack the longest letter set of its loaded levels (0 for none).
     static void GuanWordMaxL();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
+#include "game/core/CoreLinks.h"
 #include "game/core/Generalfunction.h"
 #include "game/core/ShareClass.h"
 
@@ -94,8 +95,8 @@ std::string ReadPuzzle::GetCountryFilePath() {
 
 void ReadPuzzle::init() {
     initLanguage(-1);
-    if (isdadlyHook) isdadlyHook();
-    if (dictionaryInitHook) dictionaryInitHook();
+    CoreLinks::call(CoreLinks::get().checkDailyBox);
+    CoreLinks::call(CoreLinks::get().loadDefinitions);
 }
 
 void ReadPuzzle::initLanguage(int n) {

@@ -32,11 +32,6 @@ class ReadPuzzle final {
     static inline WordMap Cross_sDic;
     static inline std::unordered_map<int, std::u32string> CrossDic;
 
-    // Start-up steps of higher layers that run right after the level data: the 7-day box trigger
-    // (`Daily.isdadly`) and the definitions (`DictionaryValue.init`). Installed at start-up.
-    static inline std::function<void()> isdadlyHook;
-    static inline std::function<void()> dictionaryInitHook;
-
     static void init();
     // Reads the data of `ShareClass::languenow`; `n` only picks the English or the other readers
     // (-1: the current language, after the progress sync).

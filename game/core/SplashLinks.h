@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "game/core/LinkSlots.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ struct SplashLinks {
     static SplashLinks& get();
     // Empties every slot (a fresh run in tests).
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "game/core/LinkSlots.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ struct StrategyLinks {
     static StrategyLinks& get();
     // Empties every slot (a fresh run in tests).
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 };
 
 // Fills the core's slots that the strategy answers: the app's store id and the mark of a social

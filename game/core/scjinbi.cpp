@@ -46,6 +46,16 @@ void scjinbiLinks::reset() {
     get() = scjinbiLinks{};
 }
 
+void scjinbiLinks::visitSlots(const SlotVisitor& visit) const {
+    static_assert(holdsSlots<scjinbiLinks>(6), "list every slot here");
+    WORDGAME_VISIT_SLOT(visit, syncCloud);
+    WORDGAME_VISIT_SLOT(visit, refreshSpecialOffer);
+    WORDGAME_VISIT_SLOT(visit, addCoinsSpent);
+    WORDGAME_VISIT_SLOT(visit, openShop);
+    WORDGAME_VISIT_SLOT(visit, swipeInProgress);
+    WORDGAME_VISIT_SLOT(visit, scatterCoin);
+}
+
 void scjinbi::awake() {
     single = engine::Ref<scjinbi>(this);
     subinparent = node().siblingIndex();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "game/core/LinkSlots.h"
 
 namespace engine {
 class Node;
@@ -19,8 +20,8 @@ struct scjinbiLinks {
     std::function<void()> refreshSpecialOffer;
     // `taskInformation.TotalCoinsCost` += coins.
     std::function<void(int coins)> addCoinsSpent;
-    // `shangcParent.shangcbtn(1)`.
-    std::function<void()> openShop;
+    // `shangcParent.shangcbtn(1)`: true when the shop opened.
+    std::function<bool()> openShop;
     // A letter of the wheel is held in a swipe (`KeyParent.keys` not empty).
     std::function<bool()> swipeInProgress;
     // `Theme_CoinAnim.Scatter` on `coin`, then its flight of `flightSeconds` to `target` (world).
@@ -28,6 +29,7 @@ struct scjinbiLinks {
 
     static scjinbiLinks& get();
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 };
 
 }  // namespace game

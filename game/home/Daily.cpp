@@ -21,12 +21,12 @@ void Daily::isdadly() {
 }
 
 bool Daily::Open() {
+    if (!Dialog::Available("box7")) return false;
     dailytype = 0;
     storeDate("date", engine::io::today());
     if (const auto& report = HomeLinks::get().reportDailyActive) report();
-    Dialog::Creat("box7", 0, true);
     PreLoading::instance().GlobalandTimeRemove("box7");
-    return true;
+    return Dialog::Creat("box7", 0, true) != nullptr;
 }
 
 }  // namespace game::home

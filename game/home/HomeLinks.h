@@ -4,6 +4,7 @@
 // panel, the chapter reader, the word tree). Each part fills its slot at start-up; an empty slot
 // does what a run without that part would: no report, no video, no quests.
 #include <functional>
+#include "game/core/LinkSlots.h"
 
 namespace game::home {
 
@@ -29,6 +30,7 @@ struct HomeLinks {
 
     static HomeLinks& get();
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 };
 
 // Fills the core's slots that the home code answers (quest baselines after a login).

@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/BgmController.h"
 #include "game/core/CanvasMatch.h"
+#include "game/core/Changelange.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/DialogLook.h"
 #include "game/core/GameMatch.h"
@@ -57,6 +59,7 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     canvas.addBehaviour<engine::GraphicRaycaster>();
     canvas.addBehaviour<CanvasMatch>();
     scene.createNode("EventSystem").addBehaviour<engine::EventSystem>();
+    BgmController::addToScene(scene, BgmController::kMusic);
 
     engine::Node& background = canvas.addChild("Background");
     background.rect().stretch();
@@ -73,6 +76,9 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     playButton.onClick.connect([ref = engine::Ref<Start2Placeholder>(screen)] {
         if (Start2Placeholder* s = ref.get()) s->play();
     });
+    engine::Button& languageButton = look::textButton(canvas, "languagebtn", "Language", {0, -420},
+                                                      {420, 130}, engine::Color::rgb(0x3f8fd8));
+    languageButton.onClick.connect([] { Changelange::openbtn(); });
     look::maskLayer(canvas);
 }
 

@@ -12,7 +12,7 @@ namespace game::home {
 
 bool StorageTank::Open() {
     auto& prefs = engine::io::Preferences::shared();
-    if (prefs.getInt("StorageTankUser") != 1) return false;
+    if (prefs.getInt("StorageTankUser") != 1 || !Dialog::Available("StorageTank")) return false;
     if (!prefs.hasKey("StorageTankGuide")) {
         prefs.setInt("StorageTankGuide", 1);
         first = true;
@@ -22,8 +22,7 @@ bool StorageTank::Open() {
     } else {
         return false;
     }
-    Dialog::Creat("StorageTank", 0, true);
-    return true;
+    return Dialog::Creat("StorageTank", 0, true) != nullptr;
 }
 
 void StorageTankAnim::Anim(std::function<void()> callback) {

@@ -18,9 +18,11 @@ bool paidForecast23() {
     return group == 2 || group == 3;
 }
 
-bool openOnce(const char* guideKey, const char* templateName) {
+// Opens a once-only notice; its marker is stored only when the panel really opened, so a notice
+// whose panel could not be made is still due next time.
+bool openOnce(const char* guideKey, Dialog* opened) {
+    if (opened == nullptr) return false;
     prefs().setInt(guideKey, 1);
-    Dialog::Creat(templateName, 0, true);
     return true;
 }
 
@@ -28,23 +30,24 @@ bool openOnce(const char* guideKey, const char* templateName) {
 
 bool Theme_BenefitEnd::Open() {
     if (ShareClass::level != 9 || !paidForecast23() || prefs().hasKey("BenefitEndTip")) return false;
-    return openOnce("BenefitEndTip", "BenefitEnd");
+    return openOnce("BenefitEndTip", Dialog::Creat("BenefitEnd", 0, true));
 }
 
 bool Theme_DoubleReawrd::Open() {
     if (prefs().getInt("PaidForecastUser") != 3 || prefs().getInt("PaidForecastType") != 1 ||
         prefs().hasKey("DoubleReawrdGuide"))
         return false;
+    if (!openOnce("DoubleReawrdGuide", Dialog::Creat("DoubleReawrd", 0, true))) return false;
     if (const auto& twice = HomeLinks::get().doubleFreeCoin) twice();
     EventManager::TriggerEvent("RewardMoneyChange");
-    return openOnce("DoubleReawrdGuide", "DoubleReawrd");
+    return true;
 }
 
 bool Theme_WordPassIntroduce::Open() {
     if (prefs().getInt("WordPassUser") != 1 || ShareClass::level <= 48 ||
         prefs().hasKey("WordPassIntroduceGuide"))
         return false;
-    return openOnce("WordPassIntroduceGuide", "WordPassIntroduce");
+    return openOnce("WordPassIntroduceGuide", Dialog::Creat("WordPassIntroduce", 0, true));
 }
 
 bool Theme_RecordAward::Open() {
@@ -53,14 +56,14 @@ bool Theme_RecordAward::Open() {
     if (maxFinished <= 28 || prefs().getInt("RecordAwardUser") == 0 || !hascash || !hascash() ||
         maxFinished - prefs().getInt("RecordAwardShowLevel") < prefs().getInt("RecordAwardInterval"))
         return false;
-    Dialog::Creat("RecordAward", 0, true);
-    return true;
+    return Dialog::Creat("RecordAward", 0, true) != nullptr;
 }
 
 bool Theme_WeeklyBuy::Open() {
     if (!paidForecast23() || ShareClass::level < 9 || prefs().hasKey("WeeklyBuyGuide")) return false;
+    if (!openOnce("WeeklyBuyGuide", Dialog::Creat("WeeklyBuy", 0, true))) return false;
     beforFinish = true;
-    return openOnce("WeeklyBuyGuide", "WeeklyBuy");
+    return true;
 }
 
 void Theme_WeeklyBuy::AfterHide() {

@@ -47,8 +47,7 @@ int WordPass::GetLevel(int exe) {
 }
 
 bool WordPass::Open() {
-    Dialog::Creat("WordPass", 0, false);
-    return true;
+    return Dialog::Creat("WordPass", 0, false) != nullptr;
 }
 
 }  // namespace game::home

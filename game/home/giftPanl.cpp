@@ -27,6 +27,7 @@ void giftPanl::moveGiftDate(int days) {
 
 bool giftPanl::giftday() {
     startcoin = false;
+    if (!Dialog::Available("GiftPanl")) return false;
     const auto today = engine::io::today();
     if (engine::io::Preferences::shared().hasKey("giftday")) {
         const auto due = storedDate("giftday");
@@ -38,8 +39,7 @@ bool giftPanl::giftday() {
         startcoin = true;
         advance();
     }
-    Dialog::Creat("GiftPanl", 0, true);
-    return true;
+    return Dialog::Creat("GiftPanl", 0, true) != nullptr;
 }
 
 }  // namespace game::home

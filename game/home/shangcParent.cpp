@@ -28,7 +28,7 @@ int addTo(const char* key) {
 
 }  // namespace
 
-void shangcParent::shangcbtn(int flag) {
+bool shangcParent::shangcbtn(int flag) {
     addTo("ShopCount");
     const int group = prefs().getInt("PaidForecastUser");
     if (flag == 1) {
@@ -41,7 +41,7 @@ void shangcParent::shangcbtn(int flag) {
         if (ShareClass::jumpOneGame >= 40) mark("OneGameStore");
     }
     addTo("Tosc");
-    Dialog::Creat("Shangc", 0, true);
+    return Dialog::Creat("Shangc", 0, true) != nullptr;
 }
 
 int shangcParent::timeSecond() {

@@ -12,8 +12,8 @@ class shangcParent : public Dialog {
     static inline bool successBuyLevelDic = false;
 
     // flag 1: a button (plays the click); flag 0: opened because coins ran short (counted for the
-    // paid-forecast groups 1 and 3).
-    static void shangcbtn(int flag);
+    // paid-forecast groups 1 and 3). True when the shop opened.
+    static bool shangcbtn(int flag);
     // Seconds left of today's sale, starting one when it is due.
     static int timeSecond();
 };

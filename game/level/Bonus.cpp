@@ -205,8 +205,8 @@ void Epanl::OnESCClick() {
 
 bool BonusGuide::Open() {
     if (prefs().hasKey("Bonus_Guide") || prefs().getInt("MiniUnlockHomeUser") == 0) return false;
+    if (Dialog::Creat("BonusGuide", 1.5f, true) == nullptr) return false;
     prefs().setInt("Bonus_Guide", 1);
-    Dialog::Creat("BonusGuide", 1.5f, true);
     return true;
 }
 

@@ -149,9 +149,9 @@ void NewSkipLevel::Close() {
 
 void NewSkipLevel::AfterHide() {
     if (openShop) {
-        if (LevelLinks::get().shopOpen) LevelLinks::get().shopOpen(0);
         node().setActive(false);
-        return;
+        // The shop takes the mask over; when it could not open, the board must not stay blocked.
+        if (const auto& shop = LevelLinks::get().shopOpen; shop && shop(0)) return;
     }
     ShareClass::zhepanlset(false);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
+#include "game/core/BgmController.h"
 #include "game/core/CoreLinks.h"
 #include "game/core/DialogLook.h"
 #include "game/core/GameMatch.h"
@@ -117,6 +118,7 @@ void buildGame2Scene(engine::Scene& scene) {
     // Splits the screen between the answers and the wheel before the controller lays out a level.
     auto& match = canvas.addBehaviour<GameMatch>();
     scene.createNode("EventSystem").addBehaviour<engine::EventSystem>();
+    BgmController::addToScene(scene, BgmController::kMusic);
 
     Node& background = canvas.addChild("Background");
     background.rect().stretch();

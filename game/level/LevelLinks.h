@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "game/core/LinkSlots.h"
 
 namespace engine {
 class Node;
@@ -23,7 +24,7 @@ struct LevelLinks {
     std::function<bool()> wordPassIntroduceOpen;          // Theme_WordPassIntroduce.Open
     std::function<bool()> recordAwardOpen;                // Theme_RecordAward.Open
     std::function<bool()> weeklyBuyOpen;                  // Theme_WeeklyBuy.Open
-    std::function<void(int)> shopOpen;                    // shangcParent.shangcbtn(flag)
+    std::function<bool(int)> shopOpen;                    // shangcParent.shangcbtn(flag): opened
     std::function<void()> questReceiveForLevel;           // taskInformation.ReceiveForLevel
     std::function<bool()> weekendQuestRunning;            // taskInformation.weekflag
     std::function<void(engine::Node&)> weekendQuestMove;  // WeekendQuest.MoveAction on the level's bar
@@ -43,6 +44,7 @@ struct LevelLinks {
 
     static LevelLinks& get();
     static void reset();
+    void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
     static bool call(const std::function<bool()>& slot) { return slot && slot(); }

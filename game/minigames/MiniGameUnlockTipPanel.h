@@ -12,11 +12,8 @@ class MiniGameUnlockTipPanel : public Dialog {
     static constexpr int kSlots = 9;
     // The slot announced; -1 while none.
     static inline int Index = -1;
-    // `NewCelue.Unlock_Levels`: the unlock level of each menu slot (from the strategy, filled at
-    // start-up by the strategy code).
-    static inline std::function<std::vector<int>()> unlockLevels;
-
-    // Announces the first reachable slot not yet announced; true when it opened the tip.
+    // Announces the first reachable slot not yet announced (unlock levels from the strategy's
+    // `Unlock_Levels`); true when it opened the tip.
     static bool Open();
 };
 

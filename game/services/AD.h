@@ -6,9 +6,29 @@
 
 namespace game {
 
+// Which screen asked for a rewarded video; a screen grants only for its own type.
+enum class RewardType {
+    Normal = 0,
+    Explain = 1,
+    Level = 2,
+    Bonus = 3,
+    Hint = 4,
+    DailyLevel = 5,
+    DailySignIn = 6,
+    MiniGame = 7,
+    FreeCoin = 8,
+    Diamond = 9,
+    RecordAward = 10,
+};
+
 class AD final : public engine::Behaviour {
   public:
     static inline engine::Ref<AD> ad;
+    static inline game::RewardType RewardType = game::RewardType::Normal;
+    // The return cover is up (the screen under it takes no back key).
+    static inline bool isADcovering = false;
+    // What the coming return to the app was caused by (a purchase, a link, a video...).
+    int pauseType = 0;
 
     // Starts the ad client and its repeating tasks, once a configuration is applied.
     void init();

@@ -49,8 +49,8 @@ class ChangelangeTest : public game_testing::WidgetTest {
         canvas->addChild("PlaySound").addBehaviour<game::PlaySound>();
         Changelange::registerTemplate(app.engine().templates());
         game::ShareClass::setZhepanl(mask);
-        Changelange::resetLevelTimers = [this] { ++timersReset; };
-        Changelange::clearVocabulary = [this] { ++vocabularyCleared; };
+        game::CoreLinks::get().resetLevelTimers = [this] { ++timersReset; };
+        game::CoreLinks::get().clearVocabulary = [this] { ++vocabularyCleared; };
         prefs().setInt(ShareClass::FinishnumArr[3], 50);
         prefs().setInt(ShareClass::FinishnumArr[7], 50);
         prefs().setInt(ShareClass::FinishnumArr[1], 10);
@@ -59,8 +59,6 @@ class ChangelangeTest : public game_testing::WidgetTest {
         app.frame();
     }
     ~ChangelangeTest() override {
-        Changelange::resetLevelTimers = nullptr;
-        Changelange::clearVocabulary = nullptr;
         engine::Audio::setCurrent(nullptr);
         game::LanguageService::ResetForTests();
     }

@@ -251,11 +251,9 @@ TEST_F(ReadPuzzleTest, StartupSyncsTheCurrentLevelWithTheFinishedCount) {
 
 TEST_F(ReadPuzzleTest, InitRunsTheLaterStartupStepsInOrder) {
     std::vector<std::string> calls;
-    ReadPuzzle::isdadlyHook = [&] { calls.push_back("isdadly"); };
-    ReadPuzzle::dictionaryInitHook = [&] { calls.push_back("dictionary"); };
+    game::CoreLinks::get().checkDailyBox = [&] { calls.push_back("isdadly"); };
+    game::CoreLinks::get().loadDefinitions = [&] { calls.push_back("dictionary"); };
     ReadPuzzle::init();
-    ReadPuzzle::isdadlyHook = nullptr;
-    ReadPuzzle::dictionaryInitHook = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"isdadly", "dictionary"}));
 }
 

@@ -57,8 +57,6 @@ class WordDataTest : public game_testing::GameTest {
         ReadPuzzle::germancrosslevel.clear();
         ReadPuzzle::Cross_sDic.clear();
         ReadPuzzle::CrossDic.clear();
-        ReadPuzzle::isdadlyHook = nullptr;
-        ReadPuzzle::dictionaryInitHook = nullptr;
         game::ReadChapter::pagename.clear();
         game::ReadChapter::packname.clear();
         game::ReadChapter::sr.reset();

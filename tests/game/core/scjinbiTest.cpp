@@ -27,7 +27,10 @@ class WalletTest : public game_testing::StrategyFixture {
         links.syncCloud = [this] { ++uploads; };
         links.refreshSpecialOffer = [this] { ++offerRefreshes; };
         links.addCoinsSpent = [this](int n) { spent += n; };
-        links.openShop = [this] { ++shopOpenings; };
+        links.openShop = [this] {
+            ++shopOpenings;
+            return false;
+        };
         links.swipeInProgress = [this] { return swiping; };
         CoreLinks::get().playSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
         apply(document());  // the special-offer threshold is 200 coins without a purchase

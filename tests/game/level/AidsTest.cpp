@@ -23,7 +23,10 @@ class AidsTest : public level_testing::LevelTest {
   protected:
     AidsTest() {
         prefs().setInt("huaciyd", 1);
-        game::LevelLinks::get().shopOpen = [this](int flag) { shopOpened.push_back(flag); };
+        game::LevelLinks::get().shopOpen = [this](int flag) {
+            shopOpened.push_back(flag);
+            return false;
+        };
     }
 
     void open(int coins, int level = 0, const std::string& record = "") {

@@ -70,8 +70,10 @@ void useLanguage(int language) {
 
 LevelTest::LevelTest() : BoardPlayer(app) {
     resetLevelStatics();
-    // What the strategy's English level cap leaves on a first run.
+    // What the strategy's English level cap and the first-run settings leave on a first run.
     prefs().setInt("MaxEnglishLevels_5_3", 1915);
+    prefs().setInt("Sound", 1);
+    prefs().setInt("Music", 1);
     useLanguage(0);
 }
 

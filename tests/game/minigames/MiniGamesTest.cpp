@@ -3,28 +3,22 @@
 #include "game/core/DialogLook.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
-#include "tests/game/core/GameTestFixture.h"
+#include "tests/game/core/StrategyFixture.h"
 
 namespace {
 
 using namespace game::minigames;
 using game::ShareClass;
 
-class MiniGamesTest : public game_testing::GameTest {
+class MiniGamesTest : public game_testing::StrategyFixture {
   protected:
     MiniGamesTest() {
         MiniGameUnlockTipPanel::Index = -1;
-        MiniGameUnlockTipPanel::unlockLevels = [] {
-            return std::vector<int>{5, 12, 20, 30, 30, 40, 50, 60, 70};
-        };
-        game::PreLoading::addTemplate(app.engine().templates(), "MiniGameUnlockTip", [](engine::Node& root) {
-            root.addBehaviour<MiniGameUnlockTipPanel>();
-        });
         app.scenes().registerScene("Start2",
                                    [](engine::Scene& s) { game::look::maskLayer(s.createNode("Canvas")); });
         app.loadScene("Start2");
     }
-    ~MiniGamesTest() override { MiniGameUnlockTipPanel::unlockLevels = nullptr; }
+    ~MiniGamesTest() override { game::NewCelue::single = nullptr; }
 };
 
 TEST_F(MiniGamesTest, ALanguageChangeDropsEveryWordCache) {
@@ -41,29 +35,19 @@ TEST_F(MiniGamesTest, ALanguageChangeDropsEveryWordCache) {
     EXPECT_EQ(DataManager::Language, -1);
 }
 
-TEST_F(MiniGamesTest, TheUnlockTipAnnouncesEachReachedGameOnce) {
-    prefs().setInt("nowL", 3);
-    EXPECT_FALSE(MiniGameUnlockTipPanel::Open());
-    prefs().setInt("nowL", 11);
-    EXPECT_TRUE(MiniGameUnlockTipPanel::Open());
-    EXPECT_EQ(MiniGameUnlockTipPanel::Index, 0);
-    EXPECT_EQ(prefs().getInt("MiniGameUnlock_0_English"), 1);
-    EXPECT_TRUE(MiniGameUnlockTipPanel::Open());
-    EXPECT_EQ(MiniGameUnlockTipPanel::Index, 1);
-    EXPECT_FALSE(MiniGameUnlockTipPanel::Open());
-    EXPECT_EQ(game::Dialog::OpeningDialogStack.size(), 2u);
-
-    ShareClass::languenow = 1;
-    prefs().setInt("nowL", 100);
-    EXPECT_FALSE(MiniGameUnlockTipPanel::Open());
-}
-
-TEST_F(MiniGamesTest, OnlyTheConfiguredSlotsCount) {
-    MiniGameUnlockTipPanel::unlockLevels = [] { return std::vector<int>{1}; };
-    EXPECT_TRUE(MiniGameUnlockTipPanel::Open());
-    EXPECT_FALSE(MiniGameUnlockTipPanel::Open());
-    MiniGameUnlockTipPanel::unlockLevels = nullptr;
-    EXPECT_FALSE(MiniGameUnlockTipPanel::Open());
+TEST_F(MiniGamesTest, TheUnlockTipWithoutItsPanelOpensNothingAndStaysDue) {
+    game::NewCelue::single = &apply(shippedDocument());
+    const std::vector<int>& levels = game::NewCelue::single->Unlock_Levels();
+    ASSERT_FALSE(levels.empty());
+    prefs().setInt("nowL", levels.front() - 2);
+    EXPECT_FALSE(MiniGameUnlockTipPanel::Open()) << "not reached yet";
+    prefs().setInt("nowL", levels.front() + 5);
+    EXPECT_FALSE(MiniGameUnlockTipPanel::Open()) << "reached, but the tip's panel is not in the game";
+    EXPECT_FALSE(prefs().hasKey("MiniGameUnlock_0_English")) << "still due once the panel exists";
+    EXPECT_EQ(MiniGameUnlockTipPanel::Index, -1);
+    EXPECT_TRUE(game::Dialog::OpeningDialogStack.empty());
+    ASSERT_NE(game::ShareClass::zhepanl(), nullptr);
+    EXPECT_FALSE(game::ShareClass::zhepanl()->activeSelf()) << "no mask for a tip that did not open";
 }
 
 }  // namespace

@@ -45,8 +45,6 @@ class GameRoadTest : public game_testing::GameTest {
         home::taskInformation::resetForTests();
         home::WeeklyManager::resetForTests();
         minigames::DataManager::Clear();
-        ReadPuzzle::isdadlyHook = nullptr;
-        ReadPuzzle::dictionaryInitHook = nullptr;
         Splash::strategyObject.reset();
         GameMatch::canvasSize = {};
         Strategy::reset();
