@@ -12,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Text.h"
+#include "platform/Locale.h"
 
 extern char** environ;
 
@@ -90,7 +91,9 @@ bool DesktopDevice::isPackageInstalled(const std::string& package) const {
 }
 
 std::string DesktopDevice::networkCountryCode() const {
-    return engine::io::Settings::current().device.countryCode;
+    // A desktop has no network country; the locale's territory is the closest it knows.
+    const std::string set = engine::io::toLowerInvariant(engine::io::Settings::current().device.countryCode);
+    return set.empty() ? parseLocaleName(systemLocaleName()).territory : set;
 }
 
 bool DesktopDevice::captureScreenshot(const std::filesystem::path& file) {
@@ -156,7 +159,8 @@ std::string DesktopDevice::deviceModel() const {
 }
 
 std::string DesktopDevice::systemLanguage() const {
-    return engine::io::Settings::current().device.language;
+    const std::string& set = engine::io::Settings::current().device.language;
+    return set.empty() ? systemLocaleName() : set;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop standing in for the phone: links open in the desktop's opener when there is one, the
-// support mail becomes a message file in the data folder, and package and country queries are
-// answered from the simulated device of the settings.
+// support mail becomes a message file in the data folder, and package queries are answered from the
+// simulated device of the settings. The language and the country are the system locale's unless the
+// settings name them.
 #include <functional>
 #include <optional>
 #include <string>

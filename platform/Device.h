@@ -25,7 +25,8 @@ class Device {
     // Opens a store ("market://...") or web address in whatever the system uses for it.
     virtual void openUrl(const std::string& url) = 0;
     virtual bool isPackageInstalled(const std::string& package) const = 0;
-    // The mobile network's country code as the telephony service gives it (may be empty).
+    // The mobile network's country code as the telephony service gives it: lower case ("de"), or
+    // empty when there is none.
     virtual std::string networkCountryCode() const = 0;
     // Writes a picture of the current screen to `file`; false when none could be taken.
     virtual bool captureScreenshot(const std::filesystem::path& file) = 0;
@@ -33,7 +34,8 @@ class Device {
     virtual void sendMail(const MailMessage& message) = 0;
     virtual std::string osVersion() const = 0;
     virtual std::string deviceModel() const = 0;
-    // English name of the system language ("Swedish"), as the phone reports it.
+    // The system language as the device reports it: an English name ("Swedish") or a locale code
+    // ("sv", "sv_SE.UTF-8", "pt-BR"); empty when it is not known.
     virtual std::string systemLanguage() const = 0;
 
     // The device of this run: the installed one, else a desktop stand-in made on first use.

@@ -6,11 +6,12 @@
 
 namespace engine::io {
 
-// The phone the desktop build pretends to be.
+// The phone the desktop build pretends to be. An empty language or country leaves it to the system
+// locale.
 struct DeviceSettings {
-    std::string countryCode;
+    std::string countryCode;  // e.g. "de"
     std::vector<std::string> installedPackages;
-    std::string language;  // English name of the system language, e.g. "Swedish"
+    std::string language;  // a name ("Swedish") or a locale code ("sv", "sv_SE.UTF-8")
     std::string model;
 };
 

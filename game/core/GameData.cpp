@@ -1,9 +1,7 @@
 #include "game/core/GameData.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/io/Dates.h"
@@ -37,30 +35,6 @@ std::string withLanguage(std::string_view name) {
 }
 
 }  // namespace
-
-int GameData::languageForDevice(const std::string& deviceLanguage) {
-    static constexpr std::array<std::pair<std::string_view, int>, 16> kLanguages = {{
-        {"German", 1},
-        {"French", 2},
-        {"Italian", 3},
-        {"Spanish", 4},
-        {"Dutch", 5},
-        {"Danish", 6},
-        {"Portuguese", 7},
-        {"Polish", 8},
-        {"Swedish", 9},
-        {"Hungarian", 10},
-        {"Czech", 11},
-        {"Norwegian", 12},
-        {"Finnish", 13},
-        {"Japanese", 14},
-        {"Russian", 15},
-        {"Thai", 16},
-    }};
-    for (const auto& [name, index] : kLanguages)
-        if (name == deviceLanguage) return index;
-    return 0;
-}
 
 void GameData::Start() {
     if (!prefs().hasKey("Totalcoin")) init();

@@ -11,7 +11,8 @@ class GameData {
     static void Start();
     static void init();
     static void LanguageSetting();
-    // Index of the language that a device language (its English name) selects on a first run.
+    // Index of the language that a device language selects on a first run: an English name
+    // ("Swedish") or a locale code ("sv", "sv_SE.UTF-8"), in any case; English for any other.
     static int languageForDevice(const std::string& deviceLanguage);
 
     // Hint counts; each setting raises "Prop1CountChange" ... with the new count, changed or not.

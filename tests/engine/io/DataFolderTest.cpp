@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestApp.h"
 
 namespace engine::io {
@@ -105,20 +106,17 @@ TEST(ResourceRoot, ShippedAssetsAreFound) {
 
 class SettingsLayers : public DataFolderTest {
   protected:
-    void TearDown() override {
-        for (const char* name :
-             {"WORDGAME_GAME_SERVER_URL", "WORDGAME_DEVICE_PACKAGES", "WORDGAME_DEVICE_LANGUAGE"}) {
-            ::unsetenv(name);
-        }
-        DataFolderTest::TearDown();
-    }
+    testing_support::ScopedEnvironment env{"WORDGAME_GAME_SERVER_URL", "WORDGAME_DEVICE_PACKAGES",
+                                           "WORDGAME_DEVICE_LANGUAGE", "WORDGAME_DEVICE_COUNTRY"};
 };
 
 TEST_F(SettingsLayers, DataFolderAndEnvironmentOverrideTheShippedFile) {
     const Settings shipped = Settings::load();
     EXPECT_EQ(shipped.archivePassword, "kelvo3816");
     EXPECT_EQ(shipped.gameServerUrl, "");
-    EXPECT_FALSE(shipped.device.language.empty());
+    // The shipped file leaves the device's language and country to the system.
+    EXPECT_EQ(shipped.device.language, "");
+    EXPECT_EQ(shipped.device.countryCode, "");
 
     DataFolder::write(
         "settings.json",
@@ -129,9 +127,9 @@ TEST_F(SettingsLayers, DataFolderAndEnvironmentOverrideTheShippedFile) {
     EXPECT_EQ(local.device.model, shipped.device.model);  // wrong type: kept
     EXPECT_EQ(local.archivePassword, "kelvo3816");        // not in the local file: kept
 
-    ::setenv("WORDGAME_GAME_SERVER_URL", "https://example.invalid", 1);
-    ::setenv("WORDGAME_DEVICE_PACKAGES", "fernquay, pebbleloft,,", 1);
-    ::setenv("WORDGAME_DEVICE_LANGUAGE", "Korean", 1);
+    env.set("WORDGAME_GAME_SERVER_URL", "https://example.invalid");
+    env.set("WORDGAME_DEVICE_PACKAGES", "fernquay, pebbleloft,,");
+    env.set("WORDGAME_DEVICE_LANGUAGE", "Korean");
     const Settings env = Settings::load();
     EXPECT_EQ(env.gameServerUrl, "https://example.invalid");
     EXPECT_EQ(env.device.language, "Korean");

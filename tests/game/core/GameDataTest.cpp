@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/io/Settings.h"
+#include "platform/DesktopDevice.h"
 #include "tests/game/core/GameTestFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -72,14 +78,89 @@ TEST_F(GameDataTest, LaterStartsKeepTheStateAndTheChosenLanguage) {
     EXPECT_EQ(languageChanges.heard.size(), 2u);
 }
 
-TEST_F(GameDataTest, DeviceLanguagesMapToTheirIndex) {
-    const std::pair<const char*, int> cases[] = {
-        {"English", 0},    {"German", 1}, {"French", 2},     {"Italian", 3},  {"Spanish", 4},
-        {"Dutch", 5},      {"Danish", 6}, {"Portuguese", 7}, {"Polish", 8},   {"Swedish", 9},
-        {"Hungarian", 10}, {"Czech", 11}, {"Norwegian", 12}, {"Finnish", 13}, {"Japanese", 14},
-        {"Russian", 15},   {"Thai", 16},  {"Korean", 0},     {"", 0},         {"swedish", 0},
+TEST_F(GameDataTest, DeviceLanguagesMapToTheirIndexByNameOrCode) {
+    struct Language {
+        const char* name;
+        std::vector<const char*> codes;
+        int index;
     };
-    for (const auto& [name, index] : cases) EXPECT_EQ(GameData::languageForDevice(name), index) << name;
+    const Language languages[] = {
+        {"English", {"en"}, 0},
+        {"German", {"de"}, 1},
+        {"French", {"fr"}, 2},
+        {"Italian", {"it"}, 3},
+        {"Spanish", {"es"}, 4},
+        {"Dutch", {"nl"}, 5},
+        {"Danish", {"da"}, 6},
+        {"Portuguese", {"pt"}, 7},
+        {"Polish", {"pl"}, 8},
+        {"Swedish", {"sv"}, 9},
+        {"Hungarian", {"hu"}, 10},
+        {"Czech", {"cs"}, 11},
+        {"Norwegian", {"nb", "nn", "no"}, 12},
+        {"Finnish", {"fi"}, 13},
+        {"Japanese", {"ja"}, 14},
+        {"Russian", {"ru"}, 15},
+        {"Thai", {"th"}, 16},
+    };
+    for (const auto& l : languages) {
+        EXPECT_EQ(GameData::languageForDevice(l.name), l.index) << l.name;
+        for (const char* code : l.codes) EXPECT_EQ(GameData::languageForDevice(code), l.index) << code;
+    }
+
+    // Whatever the case, the country, the codeset or the spelling of the locale; the word data's
+    // file codes are no language codes ("se" is Sami, "jp" nothing).
+    const std::pair<const char*, int> forms[] = {
+        {"swedish", 9}, {"GERMAN", 1}, {"DE", 1},           {"de_DE.UTF-8", 1}, {"de_AT", 1}, {"pt_BR", 7},
+        {"pt-BR", 7},   {"nl_BE", 5},  {"nb_NO.UTF-8", 12}, {" fr_FR ", 2},     {"se", 0},    {"jp", 0},
+        {"zh-Hant", 0}, {"Korean", 0}, {"ko_KR.UTF-8", 0},  {"sr_RS@latin", 0}, {"C", 0},     {"", 0},
+    };
+    for (const auto& [form, index] : forms) EXPECT_EQ(GameData::languageForDevice(form), index) << form;
+}
+
+TEST_F(GameDataTest, AnUnknownDeviceLanguageIsLoggedOnceAndGivesEnglish) {
+    testing_support::LogCapture log;
+    device->language = "ko_KR.UTF-8";
+    GameData::Start();
+    EXPECT_EQ(prefs().getInt("language", -1), 0);
+    EXPECT_EQ(log.count("ko_KR.UTF-8"), 1u);
+}
+
+// The whole way from the desktop's locale and settings to the language of a first run.
+TEST_F(GameDataTest, FirstRunOnTheDesktopTakesTheLanguageOfItsSettingsOrLocale) {
+    struct Case {
+        const char* envLanguage;  // WORDGAME_DEVICE_LANGUAGE; nullptr: unset, as the locale variables
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        int index;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", 1},
+        {nullptr, nullptr, "pt_BR.UTF-8", "de_DE.UTF-8", 7},
+        {nullptr, "fi_FI.UTF-8", "pt_BR.UTF-8", "de_DE.UTF-8", 13},
+        {nullptr, "", "", "sv_SE.UTF-8", 9},
+        {nullptr, "C", nullptr, "de_DE.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "C.UTF-8", 0},
+        {nullptr, nullptr, nullptr, nullptr, 0},
+        {"Norwegian", nullptr, nullptr, "de_DE.UTF-8", 12},
+        {"ja", "fr_FR.UTF-8", nullptr, nullptr, 14},
+        {"", nullptr, nullptr, "ru_RU.UTF-8", 15},
+        {"Klingon", nullptr, nullptr, "de_DE.UTF-8", 0},
+    };
+    for (const auto& c : cases) {
+        testing_support::ScopedEnvironment env;
+        env.set("WORDGAME_DEVICE_LANGUAGE", c.envLanguage);
+        env.setLocale(c.lcAll, c.lcMessages, c.lang);
+        engine::io::Settings::reload();
+        platform::Device::install(std::make_unique<platform::DesktopDevice>());
+        prefs().deleteKey("language");
+        GameData::LanguageSetting();
+        EXPECT_EQ(prefs().getInt("InstallLanguage", -1), c.index)
+            << (c.envLanguage ? c.envLanguage : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+    engine::io::Settings::reload();
 }
 
 TEST_F(GameDataTest, HintCountsRaiseTheirEventOnEverySetting) {

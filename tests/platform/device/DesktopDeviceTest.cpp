@@ -10,6 +10,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Text.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -91,9 +92,10 @@ TEST_F(DesktopDeviceTest, TheSupportMailBecomesAMessageFileWithItsAttachment) {
 }
 
 TEST_F(DesktopDeviceTest, PackagesCountryAndLanguageComeFromTheSimulatedDevice) {
-    setenv("WORDGAME_DEVICE_COUNTRY", "br", 1);
-    setenv("WORDGAME_DEVICE_PACKAGES", "com.android.vending, fernquay", 1);
-    setenv("WORDGAME_DEVICE_LANGUAGE", "Portuguese", 1);
+    testing_support::ScopedEnvironment env;
+    env.set("WORDGAME_DEVICE_COUNTRY", "br");
+    env.set("WORDGAME_DEVICE_PACKAGES", "com.android.vending, fernquay");
+    env.set("WORDGAME_DEVICE_LANGUAGE", "Portuguese");
     engine::io::Settings::reload();
     DesktopDevice device;
     EXPECT_EQ(device.networkCountryCode(), "br");
@@ -102,8 +104,64 @@ TEST_F(DesktopDeviceTest, PackagesCountryAndLanguageComeFromTheSimulatedDevice) 
     EXPECT_EQ(device.systemLanguage(), "Portuguese");
     EXPECT_TRUE(device.isAndroid());
     EXPECT_FALSE(device.captureScreenshot(app.dataFolder() / "x.png"));
-    for (const char* v : {"WORDGAME_DEVICE_COUNTRY", "WORDGAME_DEVICE_PACKAGES", "WORDGAME_DEVICE_LANGUAGE"})
-        unsetenv(v);
+}
+
+// The language: WORDGAME_DEVICE_LANGUAGE, else the setting, else the system locale. The country:
+// WORDGAME_DEVICE_COUNTRY, else the setting, else the system locale's territory.
+TEST_F(DesktopDeviceTest, LanguageAndCountryFollowTheSettingsThenTheSystemLocale) {
+    struct Case {
+        const char* what;
+        const char* settingLanguage;  // nullptr: not in the data folder's settings
+        const char* envLanguage;      // nullptr: unset, as the locale variables below
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* settingCountry;
+        const char* envCountry;
+        const char* language;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"LANG", nullptr, nullptr, nullptr, nullptr, "de_DE.UTF-8", nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {"LC_MESSAGES over LANG", nullptr, nullptr, nullptr, "fr_CA.UTF-8", "de_DE.UTF-8", nullptr, nullptr,
+         "fr_CA.UTF-8", "ca"},
+        {"LC_ALL over both", nullptr, nullptr, "pt_BR.UTF-8", "fr_FR", "de_DE", nullptr, nullptr,
+         "pt_BR.UTF-8", "br"},
+        {"empty LC_ALL counts as unset", nullptr, nullptr, "", nullptr, "sv_SE.UTF-8", nullptr, nullptr,
+         "sv_SE.UTF-8", "se"},
+        {"LC_ALL=C hides LANG", nullptr, nullptr, "C", nullptr, "de_DE.UTF-8", nullptr, nullptr, "", ""},
+        {"C.UTF-8", nullptr, nullptr, nullptr, nullptr, "C.UTF-8", nullptr, nullptr, "", ""},
+        {"POSIX", nullptr, nullptr, nullptr, "POSIX", "de_DE", nullptr, nullptr, "", ""},
+        {"no locale at all", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "", ""},
+        {"a locale without a territory", nullptr, nullptr, nullptr, nullptr, "de", nullptr, nullptr, "de",
+         ""},
+        {"setting over the system", "German", nullptr, nullptr, nullptr, "fr_FR.UTF-8", nullptr, nullptr,
+         "German", "fr"},
+        {"variable over the setting", "German", "nb_NO", nullptr, nullptr, "fr_FR", nullptr, nullptr, "nb_NO",
+         "fr"},
+        {"empty variable asks the system", "German", "", nullptr, nullptr, "it_IT", nullptr, nullptr, "it_IT",
+         "it"},
+        {"country setting over the territory", nullptr, nullptr, nullptr, nullptr, "de_DE", "AT", nullptr,
+         "de_DE", "at"},
+        {"country variable over the setting", nullptr, nullptr, nullptr, nullptr, "de_DE", "at", "ch",
+         "de_DE", "ch"},
+    };
+    for (const auto& c : cases) {
+        testing_support::ScopedEnvironment env;
+        env.set("WORDGAME_DEVICE_LANGUAGE", c.envLanguage);
+        env.set("WORDGAME_DEVICE_COUNTRY", c.envCountry);
+        env.setLocale(c.lcAll, c.lcMessages, c.lang);
+        std::string device = "{";
+        if (c.settingLanguage) device += "\"language\":\"" + std::string(c.settingLanguage) + "\"";
+        if (c.settingLanguage && c.settingCountry) device += ",";
+        if (c.settingCountry) device += "\"countryCode\":\"" + std::string(c.settingCountry) + "\"";
+        ASSERT_TRUE(engine::io::DataFolder::write("settings.json", "{\"device\":" + device + "}}"));
+        engine::io::Settings::reload();
+
+        DesktopDevice desktop;
+        EXPECT_EQ(desktop.systemLanguage(), c.language) << c.what;
+        EXPECT_EQ(desktop.networkCountryCode(), c.country) << c.what;
+    }
     engine::io::Settings::reload();
 }
 
