@@ -36,6 +36,7 @@
 #include "game/level/Game2Scene.h"
 #include "game/level/KeyParent.h"
 #include "game/level/LevelLinks.h"
+#include "game/level/LevelTemplates.h"
 #include "game/level/finishparent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
@@ -199,6 +200,7 @@ void registerSharedTemplates(engine::Templates& templates) {
     scjinbi::registerTemplates(templates);
     mianbsz::registerTemplates(templates);
     Changelange::registerTemplate(templates);
+    level_templates::registerAll(templates);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void resetSkipClocks() {
 }  // namespace
 
 void finishparent::NewOpen() {
-    Dialog::Creat(prefs().hasKey("WordPassIntroduceGuide") ? "finishpanl_wordpass" : "finishpanl", 0, true);
+    const bool wordPass = prefs().hasKey("WordPassIntroduceGuide");
+    Dialog::Creat(wordPass ? "finishpanl_wordpass" : "finishpanl", 0, true);
     resetSkipClocks();
 }
 

@@ -80,9 +80,12 @@ void gameCtroP::preLoadtanchuang() {
     PreLoading& loader = PreLoading::instance();
     if (ShareClass::languenow == 0) loader.ScenePreAdd("DictionaryPanl");
     if (level::rateType() != -1) loader.ScenePreAdd("Rate");
-    if (prefs().getInt("hsales") == 0)
-        for (const char* name : {"FreePanl", "RemoveAds", "LevelSpecial", "VideoWatch"})
-            loader.ScenePreAdd(name);
+    if (prefs().getInt("hsales") == 0) {
+        loader.ScenePreAdd("FreePanl");
+        loader.ScenePreAdd("RemoveAds");
+        loader.ScenePreAdd("LevelSpecial");
+        loader.ScenePreAdd("VideoWatch");
+    }
 }
 
 void gameCtroP::start() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
+#include "game/RegisterGameScenes.h"
 #include "game/level/Feedback.h"
 #include "game/level/Game2Control.h"
 #include "game/level/Game2Scene.h"
@@ -70,6 +71,8 @@ void useLanguage(int language) {
 
 LevelTest::LevelTest() : BoardPlayer(app) {
     resetLevelStatics();
+    // The game's own wiring; a test replaces a part through the slot this fills.
+    game::registerGameScenes(app.engine());
     // What the strategy's English level cap and the first-run settings leave on a first run.
     prefs().setInt("MaxEnglishLevels_5_3", 1915);
     prefs().setInt("Sound", 1);
@@ -107,7 +110,7 @@ int BoardPlayer::countPlayed(const std::string& clip) const {
 }
 
 game::GameScene& BoardPlayer::openBoard() {
-    app_.scenes().registerScene("Game2", game::buildGame2Scene);
+    if (!app_.scenes().hasScene("Game2")) game::registerGameScenes(app_.engine());
     app_.loadScene("Game2");
     waitForKeys();
     return board();

@@ -45,7 +45,8 @@ class BoardPlayer {
     void clearPlayed();
     int countPlayed(const std::string& clip) const;
 
-    // Registers and loads "Game2" and waits until its keys have landed.
+    // Loads "Game2" (registering the game's scenes when nobody did) and waits until its keys have
+    // landed.
     game::GameScene& openBoard();
     void waitForKeys();
     game::GameScene& board() const;

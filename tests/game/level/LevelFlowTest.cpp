@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
+#include "game/RegisterGameScenes.h"
 #include "game/core/ShareClass.h"
 #include "game/level/Game2Scene.h"
 #include "game/level/GameScene.h"
@@ -20,7 +21,8 @@ class LevelFlowTest : public game_testing::SplashFixture, public level_testing::
   protected:
     LevelFlowTest() : BoardPlayer(app) {
         level_testing::resetLevelStatics();
-        app.scenes().registerScene("Game2", game::buildGame2Scene);
+        // The program's own start: its scenes and every link, over the start-up fixture's stand-ins.
+        game::registerGameScenes(app.engine());
     }
     ~LevelFlowTest() override {
         level_testing::resetLevelStatics();

@@ -63,7 +63,7 @@ TEST_F(LevelStartTest, TheStoredCurrentLevelOpensClampedToTheLastLevel) {
     ShareClass::level = -1;
     openBoard();
     EXPECT_EQ(ShareClass::level, 2);
-    EXPECT_EQ(board().title->text(), "Level3");
+    EXPECT_EQ(board().title->text(), "Level 3");
 }
 
 TEST_F(LevelStartTest, TheLevelStartChainOpensAtMostOnePopUp) {
@@ -121,8 +121,6 @@ TEST_F(LevelStartTest, TheLetterCountGuideTakesTheLevelStartsTurn) {
         asked.push_back("minigame");
         return true;
     };
-    game::PreLoading::addTemplate(app.engine().templates(), "buyKeyYd",
-                                  [](engine::Node& root) { root.addBehaviour<game::buyKeyYd>(); });
     // The first check stores the trigger level and opens nothing.
     prefs().setInt(ShareClass::FINISHNUM(), 3);
     ShareClass::level = 3;

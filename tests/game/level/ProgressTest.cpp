@@ -183,12 +183,9 @@ TEST_F(ProgressTest, TheStarWordPaysEachStarOnceAndWaitsASecondMore) {
 // from the start as after the last swipe: no swipe, no pause.
 TEST_F(ProgressTest, ARestoredCompleteLevelBlocksInputAndEndsBySelf) {
     level_testing::useLevels({{U"ART", U"ART;RAT", U"", U""}, {U"ART", U"ART;RAT", U"", U""}});
-    game::PreLoading::addTemplate(app.engine().templates(), "Pause",
-                                  [](engine::Node& root) { root.addBehaviour<game::Dialog>(); });
     prefs().setInt(ShareClass::NOWL(), 0);
     prefs().setString(ShareClass::FINISHWORD(), "ART,RAT;,,");
     ShareClass::level = 0;
-    app.scenes().registerScene("Game2", game::buildGame2Scene);
     app.loadScene("Game2");
     app.frame();  // the level starts
     EXPECT_TRUE(board().sucflag);

@@ -131,7 +131,6 @@ TEST_F(WheelTest, KeysFitTheirCountAndTiltOppositeToTheirBadge) {
 TEST_F(WheelTest, ATouchOnAKeyInFlightDropsTheSwipe) {
     level_testing::useLevels({{U"ABCD", U"ABC;BCD", U"", U""}, {U"ABCD", U"ABC;BCD", U"", U""}});
     ShareClass::level = 0;
-    app.scenes().registerScene("Game2", game::buildGame2Scene);
     app.loadScene("Game2");
     app.step(0.75);  // the keys have begun their flight
     KeyParent& key = *board().keylist.front();
