@@ -68,7 +68,7 @@ std::string toCompactText(const OrderedJson& value) {
 RecordReader::RecordReader(const Json& value, TypeRule rule) : object_(&value), rule_(rule) {
     if (!value.is_object()) {
         object_ = &emptyObject();
-        if (rule_ == TypeRule::Strict) error_ = "document: expected object";
+        mismatches_.push_back("document: expected object");
     }
 }
 
@@ -82,7 +82,11 @@ const Json* RecordReader::field(std::string_view key) const {
 }
 
 void RecordReader::mismatch(std::string_view key, const char* expected) {
-    if (rule_ == TypeRule::Strict && error_.empty()) error_ = std::string(key) + ": expected " + expected;
+    mismatches_.push_back(std::string(key) + ": expected " + expected);
+}
+
+void RecordReader::adoptMismatches(const std::string& prefix, const RecordReader& inner) {
+    for (const auto& m : inner.mismatches_) mismatches_.push_back(prefix + m);
 }
 
 void RecordReader::read(std::string_view key, bool& out) {

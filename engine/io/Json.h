@@ -24,10 +24,11 @@ std::string toCompactText(const Json& value);
 std::string toCompactText(const OrderedJson& value);
 
 // Reads fields of one JSON object into a record: a missing field leaves the record's value (its
-// default), unknown fields are ignored. A field of the wrong type is left at its default too; with
-// TypeRule::Strict it also marks the document as rejected (ok() false) for callers that must refuse
-// such documents as a whole. A value that is not an object reads as an object without fields (and
-// is a rejection under Strict).
+// default), unknown fields are ignored. A field of the wrong type is left at its default too and
+// its path is noted in mismatches(), so a tolerant caller can say what it skipped; with
+// TypeRule::Strict a mismatch also marks the document as rejected (ok() false) for callers that must
+// refuse such documents as a whole. A value that is not an object reads as an object without fields
+// (and is a mismatch).
 class RecordReader {
   public:
     enum class TypeRule { Lenient, Strict };
@@ -52,8 +53,11 @@ class RecordReader {
     void readRecords(std::string_view key, std::vector<T>& out, ReadFields readFields);
 
     // False when a field had the wrong type under TypeRule::Strict; error() names the first one.
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool ok() const { return rule_ == TypeRule::Lenient || mismatches_.empty(); }
+    std::string error() const { return mismatches_.empty() ? std::string() : mismatches_.front(); }
+    // Every field of the wrong type, in reading order, as "path: expected what" (nested records
+    // give "Outer.inner", list elements "List[2].field").
+    const std::vector<std::string>& mismatches() const { return mismatches_; }
 
     // Converts one plain value; false (out unchanged) for a value of another type or out of range.
     static bool convert(const Json& value, bool& out);
@@ -66,12 +70,13 @@ class RecordReader {
   private:
     const Json* field(std::string_view key) const;
     void mismatch(std::string_view key, const char* expected);
+    void adoptMismatches(const std::string& prefix, const RecordReader& inner);
     template <class T>
     void readPlain(std::string_view key, T& out, const char* expected);
 
     const Json* object_;
     TypeRule rule_;
-    std::string error_;
+    std::vector<std::string> mismatches_;
 };
 
 template <class T>
@@ -103,7 +108,7 @@ void RecordReader::readRecord(std::string_view key, T& out, ReadFields readField
     if (!v->is_object()) return mismatch(key, "object");
     RecordReader inner(*v, rule_);
     readFields(inner, out);
-    if (!inner.ok() && error_.empty()) error_ = std::string(key) + "." + inner.error();
+    if (!inner.mismatches_.empty()) adoptMismatches(std::string(key) + ".", inner);
 }
 
 template <class T, class ReadFields>
@@ -122,8 +127,9 @@ void RecordReader::readRecords(std::string_view key, std::vector<T>& out, ReadFi
             } else {
                 RecordReader inner(element, rule_);
                 readFields(inner, item);
-                if (!inner.ok() && error_.empty()) {
-                    error_ = std::string(key) + "[" + std::to_string(i) + "]." + inner.error();
+                // The path is built only for a bad element: big documents read many good ones.
+                if (!inner.mismatches_.empty()) {
+                    adoptMismatches(std::string(key) + "[" + std::to_string(i) + "].", inner);
                 }
             }
         }

@@ -190,6 +190,16 @@ void readStrategies(RecordReader& r, StrategyBean& b) {
     r.read("Level_English_enable_NEW", b.Level_English_enable_NEW);
 }
 
+// A part counts only as an object: null is as good as missing, anything else is a mismatch.
+template <class T, class ReadFields>
+void readPart(RecordReader& root, const engine::io::json::Json& document, const char* key,
+              std::optional<T>& out, ReadFields readFields) {
+    T part;
+    root.readRecord(key, part, readFields);
+    const auto it = document.find(key);
+    if (it != document.end() && it->is_object()) out = std::move(part);
+}
+
 }  // namespace
 
 const std::string& PopupitemBean::getValue(int language) const {
@@ -241,19 +251,13 @@ std::optional<ConfigClass> ConfigClass::parse(std::string_view text) {
         engine::logWarning("strategy document is not a JSON object; it is not used");
         return std::nullopt;
     }
-    RecordReader root(*document, RecordReader::TypeRule::Strict);
+    // One bad field must not cost the player every other tuned value: it keeps its default.
+    RecordReader root(*document);
     ConfigClass config;
-    // A part written as null is as good as missing.
-    const auto present = [&](const char* key) {
-        const auto it = document->find(key);
-        return it != document->end() && !it->is_null();
-    };
-    if (present("Update")) root.readRecord("Update", config.Update.emplace(), readUpdate);
-    if (present("Strategies")) root.readRecord("Strategies", config.Strategies.emplace(), readStrategies);
-    if (!root.ok()) {
-        engine::logWarning("strategy document has a field of the wrong type (" + root.error() +
-                           "); it is not used");
-        return std::nullopt;
+    readPart(root, *document, "Update", config.Update, readUpdate);
+    readPart(root, *document, "Strategies", config.Strategies, readStrategies);
+    for (const auto& field : root.mismatches()) {
+        engine::logWarning("strategy document field " + field + "; it keeps its default");
     }
     return config;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The strategy document the game server sends: prices, gates, rewards and experiments, read into
-// plain records. Fields are matched by exact name; a missing field keeps its zero value (0, empty
-// text, empty list, a record of zero values) and fields the records do not declare are ignored.
+// plain records. Fields are matched by exact name; a missing field or one of the wrong type keeps its
+// zero value (0, empty text, empty list, a record of zero values) and fields the records do not
+// declare are ignored.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,8 +166,8 @@ struct ConfigClass {
     std::optional<UpdateBean> Update;
     std::optional<StrategyBean> Strategies;
 
-    // Reads a document; nothing (logged) for text that is not a JSON object or that has a field of
-    // the wrong type, since such a document cannot be trusted for prices.
+    // Reads a document; nothing (logged) for text that is not a JSON object. A field of the wrong
+    // type keeps its default and is logged with its path; the rest of the document is read.
     static std::optional<ConfigClass> parse(std::string_view text);
     // Start-up applies a document only when it has both of its parts.
     bool isComplete() const { return Update.has_value() && Strategies.has_value(); }

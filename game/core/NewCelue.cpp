@@ -260,10 +260,11 @@ int NewCelue::GethintPrice() const {
     if (Strategy::PaidForecast23()) {
         const bool weekly =
             StrategyLinks::get().weeklyCardSubscribed && StrategyLinks::get().weeklyCardSubscribed();
-        if (prefs().getInt("MaxLevelFinish") < 9 || weekly) return static_cast<int>(p * 0.5);
+        if (prefs().getInt("MaxLevelFinish") < 9 || weekly) return p / 2;
     }
+    // Integer arithmetic: 90 x 0.7 in doubles is 62.999... and would cost a coin less than meant.
     if (ShareClass::level == finished() && prefs().hasKey("has30hintoffnextlevel")) {
-        return static_cast<int>(p * 0.7);
+        return static_cast<int>(std::int64_t{p} * 7 / 10);
     }
     return p;
 }

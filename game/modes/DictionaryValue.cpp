@@ -1,33 +1,15 @@
 #include "game/modes/DictionaryValue.h"
 
-#include <span>
-
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Settings.h"
 #include "engine/io/Text.h"
-#include "engine/io/Zip.h"
+#include "game/core/Generalfunction.h"
 #include "game/core/JSONHelper.h"
 
 namespace game::modes {
 namespace {
 
 using engine::io::json::RecordReader;
-
-// The text of a password-protected zipped text resource; empty (logged) when it cannot be read.
-std::string readZipTxt(const char* path) {
-    const auto bytes = engine::io::Resources::read(path);
-    if (!bytes) {
-        engine::logWarning(std::string("definitions resource missing: ") + path);
-        return {};
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    auto result = engine::io::readZipText(std::span(data, bytes->size()),
-                                          engine::io::Settings::current().archivePassword);
-    if (!result.ok) engine::logWarning(std::string(path) + ": " + result.error);
-    return result.text;
-}
 
 void readMeanA(RecordReader& r, meanA& m) {
     r.readList("meanAndex", m.meanAndex);
@@ -61,7 +43,10 @@ void readMeaning(RecordReader& r, WordMeaningBean& w) {
 }  // namespace
 
 void DictionaryValue::init() {
-    fill(readZipTxt("vellum"), readZipTxt("Cross"));
+    // One after the other, so the log lines come in the archives' order.
+    const std::string vellum = Generalfunction::readZipTxt("vellum");
+    const std::string cross = Generalfunction::readZipTxt("Cross");
+    fill(vellum, cross);
 }
 
 void DictionaryValue::fill(const std::string& vellum, const std::string& cross) {

@@ -31,6 +31,8 @@ class DictionaryValue {
     static inline std::map<std::string, std::vector<meanP>> ConnectValue;
     static inline std::map<std::string, WordMeaningBean> CrossValue;
 
+    // Reads both archives through the game's zipped-text reader; one that is missing or damaged
+    // gives no definitions (the reader logs why).
     static void init();
     // The two documents' texts (what the zip reader gave); damaged text leaves its map empty.
     static void fill(const std::string& vellum, const std::string& cross);

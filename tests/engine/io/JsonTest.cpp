@@ -26,7 +26,8 @@ void readCell(RecordReader& r, Cell& c) {
     r.read("puzzle", c.puzzle);
 }
 
-Level readLevel(const Json& j, RecordReader::TypeRule rule, bool* ok = nullptr) {
+Level readLevel(const Json& j, RecordReader::TypeRule rule, bool* ok = nullptr,
+                std::vector<std::string>* mismatches = nullptr) {
     Level level;
     RecordReader r(j, rule);
     r.read("columnLength", level.columnLength);
@@ -36,6 +37,7 @@ Level readLevel(const Json& j, RecordReader::TypeRule rule, bool* ok = nullptr) 
     r.read("random", level.random);
     r.read("size", level.size);
     if (ok != nullptr) *ok = r.ok();
+    if (mismatches != nullptr) *mismatches = r.mismatches();
     return level;
 }
 
@@ -56,7 +58,7 @@ TEST(JsonRecords, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_FLOAT_EQ(level.size, 1.5f);
 }
 
-TEST(JsonRecords, WrongTypesKeepDefaultsAndRejectOnlyUnderTheStrictRule) {
+TEST(JsonRecords, WrongTypesKeepDefaultsAreNamedAndRejectOnlyUnderTheStrictRule) {
     struct Case {
         const char* text;
         const char* field;
@@ -70,8 +72,11 @@ TEST(JsonRecords, WrongTypesKeepDefaultsAndRejectOnlyUnderTheStrictRule) {
         const auto j = parse(c.text);
         ASSERT_TRUE(j) << c.text;
         bool ok = true;
-        const Level lenient = readLevel(*j, RecordReader::TypeRule::Lenient, &ok);
+        std::vector<std::string> mismatches;
+        const Level lenient = readLevel(*j, RecordReader::TypeRule::Lenient, &ok, &mismatches);
         EXPECT_TRUE(ok) << c.text;
+        ASSERT_EQ(mismatches.size(), 1u) << c.text;
+        EXPECT_EQ(mismatches[0].rfind(std::string(c.field) + ": expected", 0), 0u) << mismatches[0];
         EXPECT_EQ(lenient.columnLength, 0) << c.text;
         EXPECT_EQ(lenient.words, "unset") << c.text;
         RecordReader strict(*j, RecordReader::TypeRule::Strict);

@@ -45,11 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"UnknownFieldsIgnored", R"({"Update":{"Extra":[1]},"Strategies":{},"More":true})", true,
                      true},
         DocumentCase{"PriceAsText",
-                     R"({"Update":{},"Strategies":{"User_type":{"Pay_User":{"Hint_Price":"25"}}}})", false,
-                     false},
+                     R"({"Update":{},"Strategies":{"User_type":{"Pay_User":{"Hint_Price":"25"}}}})", true,
+                     true},
         DocumentCase{"ListOfWrongItems",
-                     R"({"Update":{},"Strategies":{"Test_MiniGames":{"Unlock_Levels":["a"]}}})", false,
-                     false},
+                     R"({"Update":{},"Strategies":{"Test_MiniGames":{"Unlock_Levels":["a"]}}})", true, true},
+        DocumentCase{"UpdateAsText", R"({"Update":"4.1","Strategies":{}})", true, false},
+        DocumentCase{"StrategiesAsList", R"({"Update":{},"Strategies":[{}]})", true, false},
         DocumentCase{"WholeFloatsAsInts", R"({"Update":{"Current_Version":41.0},"Strategies":{}})", true,
                      true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -64,6 +65,46 @@ TEST(ConfigClass, MissingFieldsKeepZeroValues) {
     EXPECT_EQ(config->Strategies->Video.NoPaycoin, 0);
     EXPECT_TRUE(config->Strategies->Video.Pay.empty());
     EXPECT_TRUE(config->Strategies->User_type.Pay_User.Definition0_7.empty());
+}
+
+TEST(ConfigClass, AWronglyTypedFieldKeepsItsDefaultAndTheRestIsRead) {
+    testing_support::LogCapture log;
+    const auto config = ConfigClass::parse(R"({
+        "Update": {"Current_Version": 41, "Type": [{"RemindTimes": "two", "RemindVersion": "40"}]},
+        "Strategies": {
+            "Quest_enable": 3,
+            "User_type": {"Pay_User": {"Init_Coins": 200, "Hint_Price": "25", "Number_Price": 40,
+                                       "Definition0_7": [10, "20"], "LetterHints_Coins4_7": [200, 250]},
+                          "NoPay_User": {"Hint_Price": 30}},
+            "Video": {"Pay": [{"Times": 5}, 7, {"Times": 9}]},
+            "Level_English_enable_NEW": 2000}})");
+    ASSERT_TRUE(config && config->isComplete());
+    const auto& s = *config->Strategies;
+    const auto& pay = s.User_type.Pay_User;
+    EXPECT_EQ(pay.Hint_Price, 0);
+    EXPECT_EQ(pay.Init_Coins, 200);
+    EXPECT_EQ(pay.Number_Price, 40);
+    EXPECT_TRUE(pay.Definition0_7.empty()) << "a list with a wrong element keeps its default";
+    EXPECT_EQ(pay.LetterHints_Coins4_7, (std::vector<int>{200, 250}));
+    EXPECT_EQ(s.User_type.NoPay_User.Hint_Price, 30);
+    EXPECT_EQ(s.Quest_enable, 3);
+    EXPECT_EQ(s.Level_English_enable_NEW, 2000);
+    ASSERT_EQ(s.Video.Pay.size(), 3u) << "an element of the wrong type keeps its place as a default entry";
+    EXPECT_EQ(s.Video.Pay[0].Times, 5);
+    EXPECT_EQ(s.Video.Pay[1].Times, 0);
+    EXPECT_EQ(s.Video.Pay[2].Times, 9);
+    EXPECT_EQ(config->Update->Current_Version, 41);
+    ASSERT_EQ(config->Update->Type.size(), 1u);
+    EXPECT_EQ(config->Update->Type[0].RemindTimes, 0);
+    EXPECT_EQ(config->Update->Type[0].RemindVersion, "40");
+
+    for (const char* path :
+         {"Strategies.User_type.Pay_User.Hint_Price: expected int",
+          "Strategies.User_type.Pay_User.Definition0_7", "Strategies.Video.Pay[1]: expected object",
+          "Update.Type[0].RemindTimes: expected int"}) {
+        EXPECT_EQ(log.count(path), 1u) << path;
+    }
+    EXPECT_EQ(log.count("strategy document field"), 4u) << "one line per bad field, none for good ones";
 }
 
 TEST(ConfigClass, PopupTextsFollowTheLanguageIndex) {

@@ -61,6 +61,37 @@ INSTANTIATE_TEST_SUITE_P(Table, HintPrice,
                                            HintCase{"Group1NoHalfPrice", 1, 3, true, false, false, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Prices where p x 0.7 in doubles falls just below the whole number it means (90 x 0.7 = 62.99...).
+struct DiscountRow {
+    int price;
+    int seventyPercent;
+    int half;
+};
+
+class HintDiscount : public NewCelueGetters, public ::testing::WithParamInterface<DiscountRow> {};
+
+TEST_P(HintDiscount, IsTheExactProductTruncated) {
+    const auto& row = GetParam();
+    prefs().setInt("finishnum", 40);
+    ShareClass::level = 40;
+    prefs().setInt("has30hintoffnextlevel", 1);
+    EXPECT_EQ(withUsertype({{"Hint_Price", row.price}}).GethintPrice(), row.seventyPercent)
+        << "video discount";
+
+    Strategy::PaidForecast = 2;
+    prefs().setInt("MaxLevelFinish", 3);
+    EXPECT_EQ(withUsertype({{"Hint_Price", row.price}}).GethintPrice(), row.half) << "beginner half price";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HintDiscount,
+                         ::testing::Values(DiscountRow{90, 63, 45}, DiscountRow{170, 119, 85},
+                                           DiscountRow{180, 126, 90}, DiscountRow{330, 231, 165},
+                                           DiscountRow{340, 238, 170}, DiscountRow{350, 245, 175},
+                                           DiscountRow{360, 252, 180}, DiscountRow{700, 490, 350},
+                                           DiscountRow{25, 17, 12}, DiscountRow{1, 0, 0},
+                                           DiscountRow{0, 0, 0}),
+                         [](const auto& info) { return "Price" + std::to_string(info.param.price); });
+
 TEST_F(NewCelueGetters, PriceRowsPastTheirTablesUseTheLastEntryAndLogOnce) {
     testing_support::LogCapture log;
     NewCelue& c = withUsertype(

@@ -181,9 +181,9 @@ TEST_F(SplashTest, WithoutNetworkOrCacheTheShippedDefaultIsUsed) {
 
 TEST_F(SplashTest, AnUnreadableCacheIsPassedOverForTheShippedDefault) {
     laterRun();
-    for (const std::string& broken : {std::string("{\"Update\":{},\"Strat"), std::string("\xff\xfe garbage"),
-                                      std::string("[1,2,3]"), std::string("<html>oops</html>"),
-                                      std::string(R"({"Update":{},"Strategies":{"Quest_enable":"x"}})")}) {
+    for (const std::string& broken :
+         {std::string("{\"Update\":{},\"Strat"), std::string("\xff\xfe garbage"), std::string("[1,2,3]"),
+          std::string("<html>oops</html>"), std::string(R"({"Update":"x","Strategies":{}})")}) {
         SCOPED_TRACE(broken);
         cache(broken);
         activated.clear();
@@ -193,6 +193,16 @@ TEST_F(SplashTest, AnUnreadableCacheIsPassedOverForTheShippedDefault) {
         EXPECT_EQ(source, "default");
         EXPECT_EQ(activeScene(), "Start2");
     }
+}
+
+TEST_F(SplashTest, ADocumentWithOneWronglyTypedFieldIsStillApplied) {
+    laterRun();
+    testing_support::LogCapture log;
+    cache(R"({"Update":{},"Strategies":{"DailyChallenge_enable":3,"Quest_enable":"x"}})");
+    startUp();
+    EXPECT_EQ(appliedMark(), 3) << "the cached copy, not the shipped default";
+    EXPECT_EQ(NewCelue::single->config->Strategies->Quest_enable, 0);
+    EXPECT_TRUE(log.contains("Strategies.Quest_enable"));
 }
 
 TEST_F(SplashTest, OfflineStartUpGoesStraightToTheCache) {

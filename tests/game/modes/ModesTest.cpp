@@ -113,7 +113,7 @@ TEST_F(ModesTest, DefinitionsAreReadFromBothDocuments) {
     EXPECT_EQ(DictionaryValue::CrossValue["DOG"].PartOfSpeechMeanings[0].MeaningList[0], "a loyal animal");
 
     testing_support::LogCapture log;
-    DictionaryValue::init();  // the archives are not shipped yet: logged, nothing lost
+    DictionaryValue::init();  // reading the archives again loses nothing already read
     EXPECT_TRUE(DictionaryValue::ConnectValue.contains("cat"));
 }
 
