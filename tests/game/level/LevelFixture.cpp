@@ -198,4 +198,23 @@ int BoardPlayer::playLevel() {
     return level;
 }
 
+FlowTest::FlowTest() : BoardPlayer(app) {
+    resetLevelStatics();
+    // The program's own start: its scenes and every link, over the start-up fixture's stand-ins.
+    game::registerGameScenes(app.engine());
+}
+
+FlowTest::~FlowTest() {
+    resetLevelStatics();
+    forgetLoadedLanguage();
+}
+
+std::string FlowTest::startApp() {
+    activated.clear();
+    startUp();
+    runUntilActivated();
+    if (activeScene() == "Game2") waitForKeys();
+    return activeScene();
+}
+
 }  // namespace level_testing

@@ -14,6 +14,7 @@
 #include "game/core/ShareClass.h"
 #include "game/level/GameScene.h"
 #include "tests/game/core/GameTestFixture.h"
+#include "tests/game/core/SplashFixture.h"
 
 namespace level_testing {
 
@@ -72,6 +73,15 @@ class LevelTest : public game_testing::GameTest, public BoardPlayer {
   protected:
     LevelTest();
     ~LevelTest() override;
+};
+
+// The whole program from its start-up scene, offline with the shipped strategy, played by the finger.
+class FlowTest : public game_testing::SplashFixture, public BoardPlayer {
+  protected:
+    FlowTest();
+    ~FlowTest() override;
+    // A start of the app up to its first scene; the board's keys have landed when that is "Game2".
+    std::string startApp();
 };
 
 }  // namespace level_testing

@@ -17,27 +17,8 @@ namespace {
 using game::GameScene;
 using game::ShareClass;
 
-class LevelFlowTest : public game_testing::SplashFixture, public level_testing::BoardPlayer {
+class LevelFlowTest : public level_testing::FlowTest {
   protected:
-    LevelFlowTest() : BoardPlayer(app) {
-        level_testing::resetLevelStatics();
-        // The program's own start: its scenes and every link, over the start-up fixture's stand-ins.
-        game::registerGameScenes(app.engine());
-    }
-    ~LevelFlowTest() override {
-        level_testing::resetLevelStatics();
-        level_testing::forgetLoadedLanguage();
-    }
-
-    // A start of the app up to its first scene; the board's keys have landed when that is "Game2".
-    std::string startApp() {
-        activated.clear();
-        startUp();
-        runUntilActivated();
-        if (activeScene() == "Game2") waitForKeys();
-        return activeScene();
-    }
-
     void playsTheFirstLevel(int language) {
         ASSERT_EQ(startApp(), "Game2");
         ASSERT_EQ(ShareClass::languenow, language);
