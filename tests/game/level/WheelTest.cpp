@@ -178,7 +178,8 @@ TEST_F(WheelTest, StraightMovesSelectOnlyTheKeysOnTheirLine) {
             for (int step : steps) {
                 const Vec2 from = wheel[static_cast<std::size_t>(i)];
                 const Vec2 to = wheel[static_cast<std::size_t>((i + step) % count)];
-                EXPECT_EQ(straightMove(from, to), letterAt(from) + letterAt(to)) << "keys " << step << " apart";
+                EXPECT_EQ(straightMove(from, to), letterAt(from) + letterAt(to))
+                    << "keys " << step << " apart";
             }
     }
 }
