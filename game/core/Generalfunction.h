@@ -67,6 +67,9 @@ class Generalfunction final {
     std::vector<engine::Vec2> position;
     int vnum = 0;
     void InitPosition(int count, float radius);
+    // The distance between the two closest key positions (neighbours on the circle); 0 with fewer
+    // than two keys.
+    float keySpacing() const;
     // A new uniformly random order of `position` (the board's shuffle button).
     void suiji();
 

@@ -175,6 +175,16 @@ void Generalfunction::InitPosition(int count, float radius) {
     suiji();
 }
 
+float Generalfunction::keySpacing() const {
+    float closest = 0;
+    for (std::size_t i = 0; i < position.size(); ++i)
+        for (std::size_t j = i + 1; j < position.size(); ++j) {
+            const float d = (position[i] - position[j]).length();
+            if (closest == 0 || d < closest) closest = d;
+        }
+    return closest;
+}
+
 void Generalfunction::suiji() {
     engine::Random& random = engine::Random::shared();
     const int count = std::min(vnum, static_cast<int>(position.size()));

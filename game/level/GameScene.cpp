@@ -235,17 +235,11 @@ engine::Task GameScene::setValue(int n, int isHint) {
         co_await engine::wait(0.02);
         if (!row[j]) continue;
         cell->ZoomPlay();
-        if (starWord && cell->hasStar) {
-            cell->hasStar = false;
-            if (cell->xingpanl) cell->xingpanl->setActive(false);
-            starPaid = true;
-            level::addCoins(level::starWordCoin(), &cell->node(), 0.6f);
-        }
+        if (starWord && payStar(*cell)) starPaid = true;
     }
     level::playSound("Move");
     if (starPaid) {
         const int p = speNum(ReadPuzzle::sW.value_or(U"")) * level::starWordCoin();
-        prefs().setInt(ShareClass::SPELEVEL(), ShareClass::level);
         co_await engine::wait(p < 10 ? p * 0.1 : 1.0);
     }
     ShareClass::isComboing = true;
@@ -260,6 +254,18 @@ engine::Task GameScene::setValue(int n, int isHint) {
         if (GUIBezierPath* path = GUIBezierPath::single.get()) path->SetParticleSystem(false);
         BeforSuccess();
     }
+}
+
+bool GameScene::payStar(ValueParent& cell) {
+    if (!cell.hasStar) return false;
+    cell.hasStar = false;
+    if (cell.xingpanl) cell.xingpanl->setActive(false);
+    level::addCoins(level::starWordCoin(), &cell.node(), 0.6f);
+    const bool starLeft = std::any_of(valuearr.begin(), valuearr.end(), [](const Row& row) {
+        return std::any_of(row.begin(), row.end(), [](const auto& c) { return c && c->hasStar; });
+    });
+    if (!starLeft) prefs().setInt(ShareClass::SPELEVEL(), ShareClass::level);
+    return true;
 }
 
 engine::Task GameScene::zoomAeked(int n, int i) {
@@ -331,8 +337,11 @@ void GameScene::finishw(const std::string& record) {
             // An entry longer than its answer is damaged from here on.
             if (j >= answer.size() || j >= valuearr[i].size()) break;
             ValueParent* cell = valuearr[i][j].get();
-            if (cell != nullptr && entry[j] == answer[j] && cell->Vtype == ValueParent::kEmpty)
+            if (cell != nullptr && entry[j] == answer[j] && cell->Vtype == ValueParent::kEmpty) {
                 cell->setValue(std::u32string_view(&answer[j], 1), ValueParent::kPale);
+                // The hint that showed this letter paid its star.
+                cell->hasStar = false;
+            }
         }
     }
     vfnum = static_cast<int>(vstrF.size());

@@ -97,6 +97,9 @@ class GameScene : public engine::Behaviour {
     engine::Task zoomAeked(int n, int i);
     void GxKeySyforWord(const std::u32string& word);
     static int speNum(const std::u32string& word);
+    // Pays a star cell's coins, whichever reveal reaches it first; false when it has no star. Once no
+    // star is left on the board the level's star key is stored, so a restart shows none again.
+    bool payStar(ValueParent& cell);
     bool testcanf(const std::u32string& word) const;
     void testbtn();
     void SkipLevel();

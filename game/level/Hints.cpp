@@ -187,11 +187,7 @@ engine::Task Mulhint::hintEnd(point p) {
         game->valuearr[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)];
     const std::u32string letter =
         game->vstr[static_cast<std::size_t>(p.x)].substr(static_cast<std::size_t>(p.y), 1);
-    if (cell && cell->hasStar) {
-        cell->hasStar = false;
-        if (cell->xingpanl) cell->xingpanl->setActive(false);
-        level::addCoins(level::starWordCoin(), &cell->node(), 0.6f);
-    }
+    if (cell) game->payStar(*cell);
     co_await engine::wait(0.5);
     // The fill of an answer this letter completed comes later and puts the full letter in.
     if (cell && cell->Vtype == ValueParent::kClaimed) cell->setValue(letter, ValueParent::kPale);

@@ -14,6 +14,7 @@
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/CoreLinks.h"
+#include "game/core/Generalfunction.h"
 #include "game/core/ShareClass.h"
 #include "game/level/GUIBezierPath.h"
 #include "game/level/GameScene.h"
@@ -29,6 +30,14 @@ constexpr float kTravel = 0.3f;
 
 engine::Vec2 quadratic(engine::Vec2 a, engine::Vec2 q, engine::Vec2 b, float u) {
     return engine::lerp(engine::lerp(a, q, u), engine::lerp(q, b, u), u);
+}
+
+// The key's touch box: its look's size, but never more than 0.7 of the distance between
+// neighbouring key centres. Half the diagonal of such a box is under half that distance, so however
+// the keys are tilted neighbours' boxes stay apart and a touch never lands on the farther key.
+float touchSide(float intended, float spacing) {
+    constexpr float kShareOfSpacing = 0.7f;
+    return spacing > 0 ? std::min(intended, kShareOfSpacing * spacing) : intended;
 }
 
 bool maskShown() {
@@ -227,7 +236,10 @@ void Kthemes::awake() {
 void Kthemes::onEnable() {
     const bool seven = keynum == 7;
     if (body) body->rect().setLocalScale({seven ? 0.9f : 0.95f, seven ? 0.9f : 0.95f, 1});
-    if (box2d) box2d->setBoxSize(seven ? engine::Vec2{130, 130} : engine::Vec2{190, 190});
+    if (box2d) {
+        const float side = touchSide(seven ? 130.f : 190.f, Generalfunction::instance().keySpacing());
+        box2d->setBoxSize({side, side});
+    }
 }
 
 void Kthemes::settvalue(std::u32string letter) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
 #include "game/core/Dialog.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameData.h"
 #include "game/core/NewCelue.h"
 #include "game/core/PreLoading.h"
 #include "game/core/ShareClass.h"
@@ -84,6 +87,42 @@ class ProgressTest : public level_testing::LevelTest {
 
     static void countEnd() { ++ends; }
     static inline int ends = 0;
+
+    // The app quits in the middle of level 0 and starts again from what its store saved.
+    void restart() {
+        app.loadEmptyScene("Quit" + std::to_string(++quits_));
+        engine::io::Preferences::reopenShared();
+        game_testing::resetGameStatics();
+        level_testing::resetLevelStatics();
+        ShareClass::level = 0;
+        openBoard();
+    }
+    // A level whose answer ART (the first in the grid) is the star word `star`.
+    void openStarLevel(const std::u32string& star, const std::string& record = "") {
+        level_testing::useLevels({{U"ART", U"ART;RAT", U"", star}, {U"ART", U"ART;RAT", U"", U""}});
+        openWithRecord(record);
+        ASSERT_EQ(board().spWnum, 0);
+    }
+    void useHint() {
+        game::GameData::setProp1(1);
+        engine::Node* button = app.scenes().activeScene()->find("Canvas/KeyParent/WheelArea/Hint");
+        ASSERT_NE(button, nullptr);
+        app.tap(*button);
+        app.step(0.6);
+    }
+    // Which cells of ART carry a star, and whether their marks show the same.
+    std::string stars() const {
+        std::string out;
+        for (const auto& c : board().valuearr[0]) {
+            out += c->hasStar ? '*' : '-';
+            EXPECT_EQ(c->xingpanl->activeSelf(), c->hasStar);
+        }
+        return out;
+    }
+    int coins() { return prefs().getInt("Totalcoin"); }
+
+  private:
+    int quits_ = 0;
 };
 
 TEST_F(ProgressTest, TheExampleRecordRestoresAndIsWrittenBackTheSame) {
@@ -177,6 +216,65 @@ TEST_F(ProgressTest, TheStarWordPaysEachStarOnceAndWaitsASecondMore) {
     EXPECT_EQ(board().vfnum, 1);
     EXPECT_EQ(prefs().getInt(ShareClass::SPELEVEL()), 0);
     EXPECT_FALSE(star[0]->hasStar || star[1]->hasStar);
+}
+
+// A hint onto a star cell pays that star; after a restart the cell shows its letter and no star, and
+// the word's fill pays only the stars left. Then the level has no star any more.
+TEST_F(ProgressTest, AStarShownByAHintPaysOnceAcrossARestart) {
+    const int coin = game::level::starWordCoin();
+    for (const auto& [star, count, left] :
+         {std::tuple{std::u32string(U"aRT"), 1, "---"}, std::tuple{std::u32string(U"arT"), 2, "-*-"}}) {
+        SCOPED_TRACE(engine::io::utf32ToUtf8(star));
+        prefs().deleteKey(ShareClass::SPELEVEL());
+        openStarLevel(star);
+        const int before = coins();
+        useHint();
+        ASSERT_EQ(row(0), "1A 0 0");
+        EXPECT_EQ(coins(), before + coin);
+        restart();
+        EXPECT_EQ(row(0), "1A 0 0");
+        EXPECT_EQ(stars(), left);
+        EXPECT_EQ(coins(), before + coin);
+        ASSERT_TRUE(swipeWord(U"ART"));
+        app.step(2.5);
+        EXPECT_EQ(coins(), before + count * coin);
+        EXPECT_EQ(prefs().getInt(ShareClass::SPELEVEL(), -1), 0);
+        restart();
+        EXPECT_EQ(stars(), "---");
+        EXPECT_EQ(coins(), before + count * coin);
+    }
+}
+
+// The fill of the star word pays every star; a restart in the level pays none again.
+TEST_F(ProgressTest, AStarFilledByItsWordPaysOnceAcrossARestart) {
+    openStarLevel(U"arT");
+    EXPECT_EQ(stars(), "**-");
+    const int before = coins();
+    ASSERT_TRUE(swipeWord(U"ART"));
+    app.step(2.5);
+    EXPECT_EQ(coins(), before + 2 * game::level::starWordCoin());
+    restart();
+    EXPECT_EQ(row(0), "2A 2R 2T");
+    EXPECT_EQ(stars(), "---");
+    ASSERT_TRUE(swipeWord(U"RAT"));
+    app.step(2.5);
+    EXPECT_EQ(coins(), before + 2 * game::level::starWordCoin());
+}
+
+// A hint into the last open cell of the star word pays that cell's star; the fill it starts pays no
+// more, and the letters a saved record already shows keep no star.
+TEST_F(ProgressTest, AHintThatCompletesTheStarWordPaysItsStarOnce) {
+    openStarLevel(U"arT", ";0RT,000,");
+    EXPECT_EQ(stars(), "*--");
+    const int before = coins();
+    useHint();
+    app.step(2.5);
+    EXPECT_EQ(board().vfnum, 1);
+    EXPECT_EQ(row(0), "2A 2R 2T");
+    EXPECT_EQ(coins(), before + game::level::starWordCoin());
+    EXPECT_EQ(prefs().getInt(ShareClass::SPELEVEL(), -1), 0);
+    restart();
+    EXPECT_EQ(coins(), before + game::level::starWordCoin());
 }
 
 // A restore that finds every answer ends the level a second after its start, and input is blocked

@@ -1,6 +1,7 @@
 // The letter wheel: selection rules of a swipe, the swipe curve, key placement and the word preview.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -55,6 +56,35 @@ class WheelTest : public level_testing::LevelTest {
         return w;
     }
     game::GUIBezierPath& curve() const { return *game::GUIBezierPath::single; }
+
+    // A wheel of the first `count` letters of the alphabet; its keys' centres in order around the wheel.
+    std::vector<Vec2> openWheel(int count) {
+        const std::u32string letters = std::u32string(U"ABCDEFGH").substr(0, static_cast<std::size_t>(count));
+        open(letters, letters);
+        std::vector<Vec2> centres;
+        Vec2 middle{};
+        for (const auto& k : board().keylist) {
+            centres.push_back(testing_support::TestApp::centerOf(k->node()));
+            middle = middle + centres.back() * (1.f / static_cast<float>(count));
+        }
+        std::sort(centres.begin(), centres.end(), [middle](Vec2 a, Vec2 b) {
+            return std::atan2(a.y - middle.y, a.x - middle.x) < std::atan2(b.y - middle.y, b.x - middle.x);
+        });
+        return centres;
+    }
+    // The letters selected by a straight move from `from` to `to` in small steps.
+    std::u32string straightMove(Vec2 from, Vec2 to) {
+        app.pointerDown(from);
+        for (int s = 1; s <= 30; ++s) app.pointerMove(engine::lerp(from, to, static_cast<float>(s) / 30));
+        const std::u32string selected = swipe();
+        app.pointerUp(to);
+        return selected;
+    }
+    std::u32string letterAt(Vec2 centre) const {
+        for (const auto& k : board().keylist)
+            if ((testing_support::TestApp::centerOf(k->node()) - centre).length() < 1) return k->tvalue();
+        return U"?";
+    }
 };
 
 TEST_F(WheelTest, GoingBackToThePreviousKeyTakesTheLastLetterOff) {
@@ -110,20 +140,69 @@ TEST_F(WheelTest, AFiveLetterWordShowsFiveTilesNinetyApart) {
     app.pointerUp(at(U'E'));
 }
 
+// The touch box keeps the look's size (130 with seven keys, else 190) unless that reaches more than
+// 0.7 of the way to a neighbour: 240 apart with six keys, 183.7 with eight (radius 240).
 TEST_F(WheelTest, KeysFitTheirCountAndTiltOppositeToTheirBadge) {
-    for (const auto& [letters, scale, box] : {std::tuple{std::u32string(U"ABCDEFG"), 0.9f, 130.f},
-                                              std::tuple{std::u32string(U"ABCDEF"), 0.95f, 190.f}}) {
+    for (const auto& [letters, scale, box] : {std::tuple{std::u32string(U"ABC"), 0.95f, 190.f},
+                                              std::tuple{std::u32string(U"ABCDE"), 0.95f, 190.f},
+                                              std::tuple{std::u32string(U"ABCDEF"), 0.95f, 168.f},
+                                              std::tuple{std::u32string(U"ABCDEFG"), 0.9f, 130.f},
+                                              std::tuple{std::u32string(U"ABCDEFGH"), 0.95f, 128.58f}}) {
+        SCOPED_TRACE(letters.size());
         open(letters, letters);
         ASSERT_EQ(board().keylist.size(), letters.size());
         for (const auto& k : board().keylist) {
             auto& themed = static_cast<game::Kthemes&>(*k);
             EXPECT_FLOAT_EQ(themed.body->rect().localScale().x, scale);
-            EXPECT_FLOAT_EQ(themed.box2d->boxSize().x, box);
+            EXPECT_NEAR(themed.box2d->boxSize().x, box, 0.01f);
+            EXPECT_EQ(themed.box2d->boxSize().y, themed.box2d->boxSize().x);
             const float tilt = k->node().rect().localRotation();
             EXPECT_EQ(tilt, std::round(tilt));
             EXPECT_GE(tilt, -10);
             EXPECT_LE(tilt, 9);
             EXPECT_FLOAT_EQ(k->badge()->rect().localRotation(), -tilt);
+        }
+    }
+}
+
+// Whatever the keys' tilt: a move to a neighbour or across the wheel takes no key on the way; with
+// five or six keys neither does a move to the key after next, whose line passes 166 or 120 from the
+// centre of the key between (its face reaches 81).
+TEST_F(WheelTest, StraightMovesSelectOnlyTheKeysOnTheirLine) {
+    for (int count = 3; count <= 8; ++count) {
+        SCOPED_TRACE(count);
+        const std::vector<Vec2> wheel = openWheel(count);
+        std::vector<int> steps{1, count / 2};
+        if (count == 5 || count == 6) steps.push_back(2);
+        for (int i = 0; i < count; ++i)
+            for (int step : steps) {
+                const Vec2 from = wheel[static_cast<std::size_t>(i)];
+                const Vec2 to = wheel[static_cast<std::size_t>((i + step) % count)];
+                EXPECT_EQ(straightMove(from, to), letterAt(from) + letterAt(to))
+                    << "keys " << step << " apart";
+            }
+    }
+}
+
+// Neighbouring keys' touch areas do not overlap: a press between two keys, nearer one of them, never
+// selects the other (with eight keys 190-unit boxes would, 183.7 apart).
+TEST_F(WheelTest, APressBetweenNeighboursNeverTakesTheFartherKey) {
+    for (int count = 3; count <= 8; ++count) {
+        SCOPED_TRACE(count);
+        const std::vector<Vec2> wheel = openWheel(count);
+        for (int i = 0; i < count; ++i) {
+            const Vec2 a = wheel[static_cast<std::size_t>(i)];
+            const Vec2 b = wheel[static_cast<std::size_t>((i + 1) % count)];
+            for (int s = 1; s < 20; ++s) {
+                if (s == 10) continue;
+                const Vec2 at = engine::lerp(a, b, static_cast<float>(s) / 20);
+                app.pointerDown(at);
+                const std::u32string selected = swipe();
+                app.pointerUp(at);
+                if (!selected.empty()) {
+                    EXPECT_EQ(selected, letterAt(s < 10 ? a : b)) << s << "/20 of the way";
+                }
+            }
         }
     }
 }
