@@ -79,6 +79,10 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     engine::Button& languageButton = look::textButton(canvas, "languagebtn", "Language", {0, -420},
                                                       {420, 130}, engine::Color::rgb(0x3f8fd8));
     languageButton.onClick.connect([] { Changelange::openbtn(); });
+    // The home screen outlives a language switch: its captions follow it.
+    for (auto [button, key] : {std::pair{&playButton, "Play"}, std::pair{&languageButton, "Language"}})
+        if (engine::Node* caption = button->node().find("label"))
+            Changelange::bindText(*caption, "Common", key);
     look::maskLayer(canvas);
 }
 
