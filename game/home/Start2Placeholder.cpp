@@ -80,9 +80,10 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
                                                       {420, 130}, engine::Color::rgb(0x3f8fd8));
     languageButton.onClick.connect([] { Changelange::openbtn(); });
     // The home screen outlives a language switch: its captions follow it.
-    for (auto [button, key] : {std::pair{&playButton, "Play"}, std::pair{&languageButton, "Language"}})
-        if (engine::Node* caption = button->node().find("label"))
-            Changelange::bindText(*caption, "Common", key);
+    if (engine::Node* caption = playButton.node().find("label"))
+        Changelange::bindText(*caption, "Common", "Play");
+    if (engine::Node* caption = languageButton.node().find("label"))
+        Changelange::bindText(*caption, "Common", "Language");
     look::maskLayer(canvas);
 }
 

@@ -216,6 +216,7 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
                         {"Auto("},
                         {"TriggerEvent(\"GameTip\","},
                         {"Key =", false, true},
+                        {"\"Common\","},
                         {"DicKey =", false, true}};
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "game")) {
         const auto ext = entry.path().extension();
