@@ -10,12 +10,10 @@ if(WORDGAME_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Folders are optional building blocks: each one that has a CMakeLists.txt joins the build.
+# The named folders, each with its CMakeLists.txt; a missing one fails the configure step.
 function(wordgame_add_subdirs)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 
