@@ -120,7 +120,8 @@ class GameScene : public engine::Behaviour {
     // The level progress record of the rows as they stand (the form every mode stores).
     std::string progressRecord() const;
     bool isFound(const std::u32string& word) const;
-    // The completion step of an accepted answer: the mask comes up unseen and the record closes.
+    // The completion step of an accepted answer: the mask comes up unseen and the record is written
+    // with every answer found (it closes when the level's end is booked).
     void completeLevel();
 
   protected:

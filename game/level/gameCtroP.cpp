@@ -400,11 +400,8 @@ void gameCtroP::setbeforSetValue(int n) {
 }
 
 void gameCtroP::jiluJINdu() {
-    if (sucflag) {
-        prefs().setInt(ShareClass::NOWL(), ShareClass::level + 1);
-        prefs().deleteKey(ShareClass::FINISHWORD());
-        return;
-    }
+    // The record stays, with every answer found, through the level's end until `success` closes it: a
+    // run that stops before then restores the whole level and that ends it again (`NewLevelDispose`).
     if (!valuearr.empty()) prefs().setString(ShareClass::FINISHWORD(), progressRecord());
 }
 
@@ -412,9 +409,12 @@ void gameCtroP::success(bool skip) {
     vstrFLevelDic.insert(vstrFLevelDic.end(), vstrF.begin(), vstrF.end());
     std::reverse(vstrFLevelDic.begin(), vstrFLevelDic.end());
     FrogAndUFO::report();
-    prefs().deleteKey(ShareClass::FINISHWORD());
-    finishparent::pageFflag = false;
+    // The level's end is one commit: the record closes and the current level moves on in the same
+    // frame as the finished count rises, so a restart never sees the one without the other.
     const int level = ShareClass::level;
+    prefs().deleteKey(ShareClass::FINISHWORD());
+    prefs().setInt(ShareClass::NOWL(), level + 1);
+    finishparent::pageFflag = false;
     if (level == prefs().getInt(ShareClass::FINISHNUM())) {
         finishparent::levelCflag = true;
         prefs().setInt(ShareClass::FINISHNUM(), level + 1);

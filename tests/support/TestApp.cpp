@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "engine/core/Clock.h"
@@ -28,9 +30,50 @@ std::filesystem::path makeDataFolder() {
 }  // namespace
 
 TestApp::TestApp(engine::Vec2 screen)
-    : dataFolder_(makeDataFolder()), engine_(std::make_unique<engine::Engine>(screen)) {
+    : screen_(screen), dataFolder_(makeDataFolder()), engine_(std::make_unique<engine::Engine>(screen)) {
     engine::Clock::reset();
     engine::io::attachStoreToEngine(*engine_);
+}
+
+void TestApp::stop() {
+    engine_.reset();
+    engine::io::Preferences::closeShared();
+}
+
+void TestApp::start() {
+    engine::io::Settings::reload();
+    engine::Clock::reset();
+    engine_ = std::make_unique<engine::Engine>(screen_);
+    engine::io::attachStoreToEngine(*engine_);
+}
+
+void TestApp::restart() {
+    stop();
+    start();
+}
+
+TestApp::FolderImage TestApp::dataFolderImage() const {
+    FolderImage image;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder_)) {
+        // The store's shared-memory index is rebuilt from its log when the store opens.
+        if (!entry.is_regular_file() || entry.path().string().ends_with("-shm")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        image[entry.path().lexically_relative(dataFolder_)] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return image;
+}
+
+void TestApp::restartOn(const FolderImage& image) {
+    stop();
+    std::filesystem::remove_all(dataFolder_);
+    for (const auto& [path, bytes] : image) {
+        const std::filesystem::path file = dataFolder_ / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::filesystem::create_directories(dataFolder_);
+    start();
 }
 
 TestApp::~TestApp() {

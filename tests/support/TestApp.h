@@ -3,6 +3,7 @@
 // finger, back key, focus, pause and wall clock under the test's control.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,18 @@ class TestApp {
     engine::Engine& engine() { return *engine_; }
     engine::SceneManager& scenes() { return engine_->scenes(); }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // Quits (the engine shuts down as on a normal quit) and starts a new engine on the same data
+    // folder, which opens the store from its file again, as the next run of the program does. The
+    // statics of the game are the test's to reset; scenes are registered anew.
+    void restart();
+
+    // The files of the data folder as they are on disk now: what a crash at this point leaves.
+    using FolderImage = std::map<std::filesystem::path, std::string>;
+    FolderImage dataFolderImage() const;
+    // Quits, puts the data folder back to `image` and starts again on it: a run that was cut short
+    // where `image` was taken, followed by the next run.
+    void restartOn(const FolderImage& image);
 
     // One frame of the fixed delta.
     void frame();
@@ -59,6 +72,10 @@ class TestApp {
     static void setLocalTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 
   private:
+    void stop();
+    void start();
+
+    engine::Vec2 screen_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Engine> engine_;  // goes first on teardown, while the data folder exists
 };

@@ -53,11 +53,7 @@ class SplashFixture : public StrategyFixture {
         links.pingGoogle = [this] { calls.push_back("PingGoogle"); };
         links.subscribeWordCacheReset = [this] { calls.push_back("DataManager.Clear"); };
         links.setFlurryLog = [this](bool on) { flurryLog = on; };
-        app.scenes().registerScene(std::string(game::Splash::kSceneName), game::Splash::buildScene);
-        for (const char* name : {"Start2", "Game2"})
-            app.scenes().registerScene(name, [](engine::Scene& s) { s.createNode("Canvas"); });
-        app.scenes().activeSceneChanged.connect(
-            [this](const std::string&, const std::string& now) { activated.push_back(now); });
+        registerScenes();
     }
 
     ~SplashFixture() override {
@@ -80,6 +76,15 @@ class SplashFixture : public StrategyFixture {
     void laterRun() { prefs().setInt("Totalcoin", 40); }
     void cache(const std::string& text) {
         ASSERT_TRUE(engine::io::DataFolder::write("quillon_config", text));
+    }
+
+    // The start-up scene and the stand-ins, on the app's engine (again after `app.restart()`).
+    void registerScenes() {
+        app.scenes().registerScene(std::string(game::Splash::kSceneName), game::Splash::buildScene);
+        for (const char* name : {"Start2", "Game2"})
+            app.scenes().registerScene(name, [](engine::Scene& s) { s.createNode("Canvas"); });
+        app.scenes().activeSceneChanged.connect(
+            [this](const std::string&, const std::string& now) { activated.push_back(now); });
     }
 
     // Loads the start-up scene and runs the frame in which its screen starts.

@@ -175,16 +175,16 @@ engine::Node* BoardPlayer::finishPanel() const {
     return layer ? layer->find("Theme_finishpanl") : nullptr;
 }
 
+engine::Node* BoardPlayer::readyNextButton() const {
+    engine::Node* panel = finishPanel();
+    auto* finish = panel ? panel->component<game::finishparent>() : nullptr;
+    return finish && finish->nextflag ? panel->find("Next") : nullptr;
+}
+
 bool BoardPlayer::pressNext() {
     if (!app_.stepUntil([this] { return finishPanel() != nullptr; }, 10)) return false;
-    if (!app_.stepUntil(
-            [this] {
-                auto* panel = finishPanel() ? finishPanel()->component<game::finishparent>() : nullptr;
-                return panel && panel->nextflag;
-            },
-            10))
-        return false;
-    app_.tap(*finishPanel()->find("Next"));
+    if (!app_.stepUntil([this] { return readyNextButton() != nullptr; }, 10)) return false;
+    app_.tap(*readyNextButton());
     return true;
 }
 
@@ -192,10 +192,26 @@ int BoardPlayer::playLevel() {
     const int level = game::ShareClass::level;
     playAnswers();
     EXPECT_TRUE(pressNext()) << "no level-complete panel after level " << level;
-    app_.stepUntil([level] { return game::ShareClass::level != level && !game::GameScene::single->sucflag; },
-                   5);
+    app_.stepUntil([level] { return playingAnotherLevel(level); }, 5);
     waitForKeys();
     return level;
+}
+
+bool BoardPlayer::playingAnotherLevel(int level) {
+    const game::GameScene* board = game::GameScene::single.get();
+    return game::ShareClass::level != level && board != nullptr && !board->sucflag;
+}
+
+void BoardPlayer::stepLevelEnd() {
+    if (nextPressedAt_) {
+        app_.pointerUp(*nextPressedAt_);
+        nextPressedAt_.reset();
+    } else if (const engine::Node* next = readyNextButton()) {
+        nextPressedAt_ = testing_support::TestApp::centerOf(*next);
+        app_.pointerDown(*nextPressedAt_);
+    } else {
+        app_.frame();
+    }
 }
 
 FlowTest::FlowTest() : BoardPlayer(app) {

@@ -59,14 +59,22 @@ class BoardPlayer {
     // Swipes every answer not found yet.
     void playAnswers();
     engine::Node* finishPanel() const;
+    // The panel's Next button once it takes a press, else none.
+    engine::Node* readyNextButton() const;
     // Waits for the panel's Next button to come up and presses it.
     bool pressNext();
     // Plays the current level to the start of the next one; returns the level that was played.
     int playLevel();
+    // A level other than `level` has started on the board (its start has run).
+    static bool playingAnotherLevel(int level);
+    // One frame of a level's end as the player plays it: Next is pressed as soon as the panel takes
+    // it, down in one frame and up in the next.
+    void stepLevelEnd();
 
   private:
     testing_support::TestApp& app_;
     std::unique_ptr<engine::Audio> audio_;
+    std::optional<engine::Vec2> nextPressedAt_;
 };
 
 class LevelTest : public game_testing::GameTest, public BoardPlayer {

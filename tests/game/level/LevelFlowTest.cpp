@@ -2,6 +2,9 @@
 // finger and the shipped word data.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/io/Preferences.h"
 #include "game/RegisterGameScenes.h"
 #include "game/core/ShareClass.h"
@@ -19,6 +22,27 @@ using game::ShareClass;
 
 class LevelFlowTest : public level_testing::FlowTest {
   protected:
+    // The app ends (quit between two frames) and the next run starts with the statics of a new
+    // process; what it knows comes from the data folder, or from `folder` as a cut-short run left it.
+    void restartApp(const testing_support::TestApp::FolderImage* folder = nullptr) {
+        if (folder)
+            app.restartOn(*folder);
+        else
+            app.restart();
+        game_testing::resetGameStatics();
+        level_testing::resetLevelStatics();
+        level_testing::forgetLoadedLanguage();
+        registerScenes();
+        game::registerGameScenes(app.engine());
+    }
+
+    // From the home screen, as it leaves the level, to the board with its keys landed.
+    void openBoardFromHome() {
+        ShareClass::level = -1;
+        app.loadScene("Game2");
+        waitForKeys();
+    }
+
     void playsTheFirstLevel(int language) {
         ASSERT_EQ(startApp(), "Game2");
         ASSERT_EQ(ShareClass::languenow, language);
@@ -55,20 +79,78 @@ TEST_F(LevelFlowTest, FoundWordsComeBackAfterTheAppIsStartedAgain) {
     ASSERT_EQ(board().vfnum, 1);
 
     // The app ends in the middle of the level and starts again from its store.
-    app.loadScene("Start2");
-    engine::io::Preferences::reopenShared();
-    game_testing::resetGameStatics();
-    level_testing::resetLevelStatics();
+    restartApp();
     ASSERT_EQ(startApp(), "Start2");
-    ShareClass::level = -1;  // as the home screen leaves it
-    app.loadScene("Game2");
-    waitForKeys();
+    openBoardFromHome();
     EXPECT_EQ(ShareClass::level, 0);
     EXPECT_EQ(board().vstrF, (std::vector<std::u32string>{first}));
     EXPECT_EQ(board().vfnum, 1);
     for (const auto& cell : board().valuearr[0]) EXPECT_EQ(cell->Vtype, game::ValueParent::kFilled);
     EXPECT_EQ(playLevel(), 0);
     EXPECT_EQ(ShareClass::level, 1);
+}
+
+// The end of a level is cut short by a quit at every frame from its last answer until the next level
+// has started. A quit between two frames leaves the data folder as the last frame's commit left it,
+// so the folder is taken after every frame and the app restarted on each different one. The next run
+// counts the level exactly once, whether the quit came before its end was booked (the restore ends
+// it again) or after, and the player goes on from the level after it.
+TEST_F(LevelFlowTest, AQuitAtAnyFrameOfALevelsEndCountsTheLevelOnce) {
+    constexpr int kLevel = 2;
+    constexpr int kCompleted = 7;  // an older install's own count, ahead of the levels
+    device->language = "English";
+    for (const std::string& key :
+         {ShareClass::FINISHNUM(), ShareClass::NOWL(), std::string("MaxLevelFinish")})
+        prefs().setInt(key, kLevel);
+    prefs().setInt("Complete_Level_Count", kCompleted);
+    prefs().setInt("huaciyd", 1);
+    prefs().setInt("Totalcoin", 40);
+    ASSERT_EQ(startApp(), "Start2");
+    openBoardFromHome();
+    ASSERT_EQ(ShareClass::level, kLevel);
+    playAnswers();
+    ASSERT_TRUE(board().sucflag);
+
+    struct Quit {
+        int frame;  // the first frame after the last answer that leaves this folder
+        testing_support::TestApp::FolderImage folder;
+    };
+    std::vector<Quit> quits;
+    for (int frame = 0;; ++frame) {
+        auto folder = app.dataFolderImage();
+        if (quits.empty() || folder != quits.back().folder) quits.push_back({frame, std::move(folder)});
+        if (playingAnotherLevel(kLevel)) break;
+        ASSERT_LT(frame, 60 * 20) << "the next level never started";
+        stepLevelEnd();
+    }
+
+    bool restored = false, booked = false;
+    for (const Quit& quit : quits) {
+        SCOPED_TRACE("quit " + std::to_string(quit.frame) + " frames after the last answer");
+        restartApp(&quit.folder);
+        ASSERT_EQ(startApp(), "Start2");
+        openBoardFromHome();
+        if (ShareClass::level == kLevel) {
+            restored = true;
+            EXPECT_TRUE(board().sucflag) << "the restored level ends by itself";
+            EXPECT_TRUE(pressNext());
+            app.stepUntil([] { return playingAnotherLevel(kLevel); }, 5);
+            waitForKeys();
+        } else {
+            booked = true;
+        }
+        EXPECT_EQ(ShareClass::level, kLevel + 1);
+        EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), kLevel + 1);
+        EXPECT_EQ(prefs().getInt(ShareClass::NOWL()), kLevel + 1);
+        EXPECT_EQ(prefs().getInt("MaxLevelFinish"), kLevel + 1);
+        EXPECT_EQ(prefs().getInt("Complete_Level_Count"), kCompleted + 1);
+        // The next level is the newest one, and finishing it counts.
+        EXPECT_EQ(playLevel(), kLevel + 1);
+        EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), kLevel + 2);
+        EXPECT_EQ(prefs().getInt("MaxLevelFinish"), kLevel + 2);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(restored && booked) << "quits on both sides of the level's booking";
 }
 
 }  // namespace

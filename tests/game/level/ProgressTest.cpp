@@ -174,8 +174,9 @@ TEST_F(ProgressTest, TwoAnswersFillTogetherAndTheLevelEndsOnce) {
     ASSERT_TRUE(swipeWord(U"ART"));
     ASSERT_TRUE(swipeWord(U"RAT"));
     EXPECT_TRUE(board().sucflag);
-    EXPECT_FALSE(prefs().hasKey(ShareClass::FINISHWORD())) << "the record closes with the last answer";
-    EXPECT_EQ(prefs().getInt(ShareClass::NOWL()), 1);
+    // Until the level's end is booked the record holds every answer and the level stays current.
+    EXPECT_EQ(prefs().getString(ShareClass::FINISHWORD()), "ART,RAT;,,");
+    EXPECT_EQ(prefs().getInt(ShareClass::NOWL()), 0);
     EXPECT_EQ(board().vfnum, 0);
     // Each fill ends 0.3 + 3 x 0.02 + 1.2 s after its answer.
     app.stepUntil([this] { return board().vfnum == 1; }, 3);
@@ -187,6 +188,35 @@ TEST_F(ProgressTest, TwoAnswersFillTogetherAndTheLevelEndsOnce) {
     app.step(2);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), 1);
+    EXPECT_EQ(prefs().getInt(ShareClass::NOWL()), 1);
+    EXPECT_FALSE(prefs().hasKey(ShareClass::FINISHWORD()));
+}
+
+// The test skip books the level and starts the next one in one step, so the frame's one commit holds
+// the finished count, the current level and the closed record together; no interstitial, no panel.
+TEST_F(ProgressTest, TheTestSkipBooksTheLevelAndStartsTheNextInOneCommit) {
+    const level_testing::TestLevel art{U"ART", U"ART;RAT", U"", U""};
+    level_testing::useLevels({art, art, art});
+    ends = 0;
+    game::EventManager::StartListening("NeedOpenFinishAfterInter", &ProgressTest::countEnd);
+    ShareClass::level = 0;
+    openBoard();
+    ASSERT_TRUE(swipeWord(U"ART"));
+    ASSERT_TRUE(prefs().hasKey(ShareClass::FINISHWORD()));
+    board().nextbtn();
+    app.frame();
+    const engine::io::Preferences disk(prefs().file());
+    EXPECT_EQ(disk.getInt(ShareClass::FINISHNUM()), 1);
+    EXPECT_EQ(disk.getInt(ShareClass::NOWL()), 1);
+    EXPECT_EQ(disk.getInt("MaxLevelFinish"), 1);
+    EXPECT_EQ(disk.getInt("Complete_Level_Count"), 1);
+    EXPECT_FALSE(disk.hasKey(ShareClass::FINISHWORD()));
+    EXPECT_EQ(ShareClass::level, 1);
+    EXPECT_FALSE(board().sucflag);
+    EXPECT_TRUE(board().vstrF.empty());
+    app.step(1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(finishPanel(), nullptr);
 }
 
 TEST_F(ProgressTest, TheStarWordPaysEachStarOnceAndWaitsASecondMore) {
