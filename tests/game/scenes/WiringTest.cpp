@@ -2,9 +2,9 @@
 // panel and scene the code opens by name exists, except the planned gaps of the unbuilt list.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -23,9 +23,7 @@ class WiringTest : public game_testing::GameTest {
     WiringTest() { registerGameScenes(app.engine()); }
 
     // Every string literal passed to one of `calls` anywhere in game/, with the file it came from.
-    static std::map<std::string, std::string> namesPassedTo(const std::string& calls) {
-        const std::regex call("(?:" + calls + R"()\(([^;{]*))");
-        const std::regex literal(R"lit("([^"\\]+)")lit");
+    static std::map<std::string, std::string> namesPassedTo(std::initializer_list<std::string_view> calls) {
         std::map<std::string, std::string> found;
         const std::filesystem::path root = std::filesystem::path(WORDGAME_SOURCE_DIR) / "game";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -34,10 +32,23 @@ class WiringTest : public game_testing::GameTest {
             std::stringstream text;
             text << in.rdbuf();
             const std::string source = text.str();
-            for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
-                const std::string args = (*m)[1];
-                for (std::sregex_iterator l(args.begin(), args.end(), literal); l != end; ++l)
-                    found.emplace((*l)[1], entry.path().filename().string());
+            for (std::string_view call : calls) {
+                const std::string opening = std::string(call) + "(";
+                for (std::size_t at = source.find(opening); at != std::string::npos;
+                     at = source.find(opening, at + 1)) {
+                    if (at > 0 &&
+                        (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_'))
+                        continue;
+                    // The arguments run to the end of the statement (or a lambda's body).
+                    const std::size_t end = source.find_first_of(";{", at);
+                    for (std::size_t q = source.find('"', at); q < end; q = source.find('"', q + 1)) {
+                        const std::size_t close = source.find('"', q + 1);
+                        if (close > end) break;
+                        if (close > q + 1)
+                            found.emplace(source.substr(q + 1, close - q - 1), entry.path().filename());
+                        q = close;
+                    }
+                }
             }
         }
         return found;
@@ -62,7 +73,7 @@ TEST_F(WiringTest, EverySlotIsFilledButThePlannedGaps) {
 }
 
 TEST_F(WiringTest, EveryPanelTheCodeOpensHasATemplate) {
-    const auto panels = namesPassedTo(R"(Creat|Available|ScenePreAdd|GlobalandTimeAdd|preload)");
+    const auto panels = namesPassedTo({"Creat", "Available", "ScenePreAdd", "GlobalandTimeAdd", "preload"});
     ASSERT_GT(panels.size(), 10u) << "the source scan found the panel openers";
     const auto& templates = app.engine().templates();
     for (const auto& [name, file] : panels) {
@@ -77,7 +88,7 @@ TEST_F(WiringTest, EveryPanelTheCodeOpensHasATemplate) {
 
 TEST_F(WiringTest, EverySceneOfTheGameIsRegisteredButThePlannedGaps) {
     std::set<std::string> names(scenes::kAll.begin(), scenes::kAll.end());
-    for (const auto& [name, file] : namesPassedTo(R"(loadScene|loadAsync)")) names.insert(name);
+    for (const auto& [name, file] : namesPassedTo({"loadScene", "loadAsync"})) names.insert(name);
     for (const std::string& name : names) {
         const bool registered = app.scenes().hasScene(name);
         const bool planned = findUnbuilt(unbuiltScenes(), name) != nullptr;
