@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/Dialog.h"
+#include "game/core/Languages.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,7 @@ namespace game {
 
 class Changelange final : public Dialog {
   public:
-    static constexpr int kRows = 17;
+    static constexpr int kRows = lang::kCount;
     static constexpr float kRowHeight = 180;
     static constexpr float kMaxScroll = 2200;
 

@@ -26,7 +26,7 @@ void setProp(std::string_view key, std::string_view event, int count) {
 
 // "Name" in English, "Name_Language" otherwise.
 std::string bareInEnglish(std::string_view name) {
-    if (ShareClass::languenow == 0) return std::string(name);
+    if (ShareClass::languenow == lang::English) return std::string(name);
     return std::string(name) + "_" + std::string(ShareClass::Getlanguage());
 }
 

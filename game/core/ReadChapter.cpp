@@ -11,7 +11,7 @@
 
 namespace game {
 
-const std::array<std::string_view, 17> ReadChapter::Langue = {
+const std::array<std::string_view, ShareClass::kLanguageCount> ReadChapter::Langue = {
     "English\\English_chapter", "German\\de_chapters",  "French\\fr_chapters",   "Italy\\it_chapters",
     "Spain\\es_chapters",       "Holland\\nl_chapters", "Denmark\\dk_chapters",  "Portuguesa\\po_chapters",
     "Polish\\pol_chapters",     "Svenska\\se_chapters", "Hungary\\hu_chapters",  "Czech\\cs_chapters",
@@ -22,7 +22,7 @@ const std::array<std::string_view, 17> ReadChapter::Langue = {
 namespace {
 
 bool isEnglish() {
-    return ShareClass::languenow == 0;
+    return ShareClass::languenow == lang::English;
 }
 
 void appendNames(const std::u32string& line, std::vector<std::string>& into) {

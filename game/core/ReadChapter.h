@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Languages.h"
+
 namespace game {
 
 class ReadChapter final {
@@ -17,7 +19,7 @@ class ReadChapter final {
     // replaces it when the language changes.
     static inline std::optional<std::string> sr;
     // Chapter resource paths by language index (backslashes as the resources are named).
-    static const std::array<std::string_view, 17> Langue;
+    static const std::array<std::string_view, lang::kCount> Langue;
 
     static void read();
     // Drops the kept chapter resource and reads the current language's (after a language switch).

@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kFileCodes = {"en", "de", "fr", "it", "es", "nl", "da", "pt", "pl",
-                                                         "se", "hu", "cs", "no", "fi", "jp", "ru", "th"};
+constexpr std::array<std::string_view, ShareClass::kLanguageCount> kFileCodes = {
+    "en", "de", "fr", "it", "es", "nl", "da", "pt", "pl", "se", "hu", "cs", "no", "fi", "jp", "ru", "th"};
 
 // The lines of one word file with each line cut into its "-" parts.
 std::vector<std::vector<std::u32string>> readLineFile(const std::string& path) {

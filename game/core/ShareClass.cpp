@@ -18,40 +18,40 @@ struct LevelCounts {
 };
 
 // Connect and crossword levels and packs by language index; English connect levels are computed.
-constexpr std::array<LevelCounts, 17> kConnect = {{{0, 0},
-                                                   {1985, 81},
-                                                   {1745, 73},
-                                                   {995, 48},
-                                                   {1445, 63},
-                                                   {995, 48},
-                                                   {995, 48},
-                                                   {1475, 64},
-                                                   {875, 44},
-                                                   {935, 46},
-                                                   {995, 48},
-                                                   {995, 48},
-                                                   {935, 46},
-                                                   {935, 46},
-                                                   {1325, 59},
-                                                   {485, 31},
-                                                   {635, 36}}};
-constexpr std::array<LevelCounts, 17> kCross = {{{3395, 111},
-                                                 {1475, 64},
-                                                 {1235, 56},
-                                                 {995, 48},
-                                                 {935, 46},
-                                                 {995, 48},
-                                                 {995, 48},
-                                                 {995, 48},
-                                                 {875, 44},
-                                                 {935, 46},
-                                                 {995, 48},
-                                                 {995, 48},
-                                                 {935, 46},
-                                                 {935, 46},
-                                                 {485, 31},
-                                                 {485, 31},
-                                                 {485, 31}}};
+constexpr std::array<LevelCounts, ShareClass::kLanguageCount> kConnect = {{{0, 0},
+                                                                           {1985, 81},
+                                                                           {1745, 73},
+                                                                           {995, 48},
+                                                                           {1445, 63},
+                                                                           {995, 48},
+                                                                           {995, 48},
+                                                                           {1475, 64},
+                                                                           {875, 44},
+                                                                           {935, 46},
+                                                                           {995, 48},
+                                                                           {995, 48},
+                                                                           {935, 46},
+                                                                           {935, 46},
+                                                                           {1325, 59},
+                                                                           {485, 31},
+                                                                           {635, 36}}};
+constexpr std::array<LevelCounts, ShareClass::kLanguageCount> kCross = {{{3395, 111},
+                                                                         {1475, 64},
+                                                                         {1235, 56},
+                                                                         {995, 48},
+                                                                         {935, 46},
+                                                                         {995, 48},
+                                                                         {995, 48},
+                                                                         {995, 48},
+                                                                         {875, 44},
+                                                                         {935, 46},
+                                                                         {995, 48},
+                                                                         {995, 48},
+                                                                         {935, 46},
+                                                                         {935, 46},
+                                                                         {485, 31},
+                                                                         {485, 31},
+                                                                         {485, 31}}};
 constexpr LevelCounts kOutside = {485, 31};
 
 bool validIndex(int i) {
@@ -144,7 +144,8 @@ bool ShareClass::isAllowMiniGame() {
 }
 
 bool ShareClass::DFEP() {
-    return languenow == 1 || languenow == 2 || languenow == 4 || languenow == 7;
+    return languenow == lang::German || languenow == lang::French || languenow == lang::Spanish ||
+           languenow == lang::Portuguese;
 }
 
 int ShareClass::NewOrderMap(int index) {
@@ -155,7 +156,7 @@ int ShareClass::NewOrderMap(int index) {
             return kDfep[static_cast<std::size_t>(index)];
         return index;
     }
-    if (languenow == 0 && engine::io::Preferences::shared().getInt("NewMiniGamesUser3_6") == 2 &&
+    if (languenow == lang::English && engine::io::Preferences::shared().getInt("NewMiniGamesUser3_6") == 2 &&
         index >= 0 && index < static_cast<int>(kNewEnglish.size())) {
         return kNewEnglish[static_cast<std::size_t>(index)];
     }

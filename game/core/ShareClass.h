@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
+#include "game/core/Languages.h"
 
 namespace engine {
 class Node;
@@ -17,15 +18,15 @@ class Node;
 
 namespace game {
 
-using KeyTable = std::array<std::string, 17>;
+using KeyTable = std::array<std::string, lang::kCount>;
 
 class ShareClass {
   public:
-    static constexpr int kLanguageCount = 17;
+    static constexpr int kLanguageCount = lang::kCount;
     static constexpr int MaxEnglishLevel = 3395;
 
     // Language names by index; also the prefix of the key names (where spelled alike).
-    static const std::array<std::string_view, 17> languestr;
+    static const std::array<std::string_view, lang::kCount> languestr;
     static const std::array<int, 15> allowCross;
     static const std::array<int, 8> allowMiniGame;
     // Scene and report names of the nine mini-game slots (slots 3 and 4 share a scene).
@@ -91,7 +92,9 @@ class ShareClass {
     static const std::string& CROSSFINISHW();
 
     // The language: setting it switches texts and key sprites and raises "LanguageChange".
-    static int languageNow() { return languenow; }
+    static int languageNow() {
+        return languenow;
+    }
     static void setLanguageNow(int index);
     static std::string_view Getlanguage();
 
@@ -103,7 +106,9 @@ class ShareClass {
     static int NewOrderMap(int index);
 
     // Whether the daily challenge is offered; a new value raises "DailyState".
-    static bool DailyGame() { return _dailyGame; }
+    static bool DailyGame() {
+        return _dailyGame;
+    }
     static void setDailyGame(bool value);
 
     // The shared dialog mask layer of the current scene, found again after a scene change.

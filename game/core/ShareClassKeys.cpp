@@ -33,7 +33,7 @@ KeyTable nowLFamily() {
 
 }  // namespace
 
-const std::array<std::string_view, 17> ShareClass::languestr = {
+const std::array<std::string_view, ShareClass::kLanguageCount> ShareClass::languestr = {
     "English", "German",  "French", "Italy", "Spain",   "Holland",  "Denmark", "Portuguesa", "Polish",
     "Svenska", "Hungary", "Czech",  "Norge", "Finland", "Japanese", "Russian", "Thailand"};
 

@@ -19,7 +19,7 @@ engine::io::Preferences& prefs() {
 }
 
 bool english() {
-    return ShareClass::languenow == 0;
+    return ShareClass::languenow == lang::English;
 }
 
 int englishFinished() {

@@ -64,7 +64,7 @@ void guli::play(engine::Node& popup, int kind) {
 
 void guli::guliAction() {
     int a = 0;
-    if (ShareClass::languenow != 0) {
+    if (ShareClass::languenow != lang::English) {
         a = engine::Random::shared().range(0, 6);
     } else if (ShareClass::isComboing) {
         ShareClass::wordsWhenNoCombo = 0;

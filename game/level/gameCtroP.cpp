@@ -78,7 +78,7 @@ void gameCtroP::wakeinit() {
 
 void gameCtroP::preLoadtanchuang() {
     PreLoading& loader = PreLoading::instance();
-    if (ShareClass::languenow == 0) loader.ScenePreAdd("DictionaryPanl");
+    if (ShareClass::languenow == lang::English) loader.ScenePreAdd("DictionaryPanl");
     if (level::rateType() != -1) loader.ScenePreAdd("Rate");
     if (prefs().getInt("hsales") == 0) {
         loader.ScenePreAdd("FreePanl");
@@ -90,7 +90,9 @@ void gameCtroP::preLoadtanchuang() {
 
 void gameCtroP::start() {
     const int language = ShareClass::languenow;
-    MySprite::initKeySpritesFromAssetBundle(language == 16 ? "key_th" : language == 14 ? "key_jp" : "key");
+    MySprite::initKeySpritesFromAssetBundle(language == lang::Thai       ? "key_th"
+                                            : language == lang::Japanese ? "key_jp"
+                                                                         : "key");
     initGame();
 }
 
@@ -109,7 +111,7 @@ void gameCtroP::initguanword() {
         for (std::size_t j = 0; j < word.size() && pools; ++j) {
             ValueParent* cell = pools->Getvbtn();
             if (cell == nullptr) break;
-            if (ShareClass::languenow == 0) {
+            if (ShareClass::languenow == lang::English) {
                 cell->ClearEvent();
                 const std::u32string w = word;
                 cell->onPointerDownEvent.connect([this, w] { valueztai(1, w); });
@@ -248,7 +250,7 @@ void gameCtroP::GameReady() {
 }
 
 void gameCtroP::initQuest() {
-    if (ShareClass::languenow != 0) return;
+    if (ShareClass::languenow != lang::English) return;
     LevelLinks& links = LevelLinks::get();
     LevelLinks::call(links.questReceiveForLevel);
     if (LevelLinks::call(links.weekendQuestRunning)) {

@@ -10,7 +10,7 @@
 namespace game::minigames {
 
 bool MiniGameUnlockTipPanel::Open() {
-    if (ShareClass::languenow != 0) return false;
+    if (ShareClass::languenow != lang::English) return false;
     static const std::vector<int> kNone;
     const std::vector<int>& levels = NewCelue::single ? NewCelue::single->Unlock_Levels() : kNone;
     auto& prefs = engine::io::Preferences::shared();

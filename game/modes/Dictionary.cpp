@@ -65,7 +65,8 @@ void DictionaryBuy::resetForTests() {
 
 bool Dicyd::isyd() {
     auto& prefs = engine::io::Preferences::shared();
-    if (prefs.hasKey("havedicyd") || ShareClass::languenow != 0 || ShareClass::level != 11) return false;
+    if (prefs.hasKey("havedicyd") || ShareClass::languenow != lang::English || ShareClass::level != 11)
+        return false;
     prefs.setInt("huacipand4_3", -1);
     prefs.setInt("havedicyd", 1);
     ShareClass::zhepanlset(true);
