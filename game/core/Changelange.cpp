@@ -191,18 +191,11 @@ void Changelange::AfterHide() {
     ShareClass::zhepanlset(false);
 }
 
-void Changelange::bindText(engine::Node& text, const char* file, const char* key) {
-    if (text.component<engine::Text>() == nullptr) return;
-    auto& bound = text.addBehaviour<Language::LanguageText>();
-    bound.File = file;
-    bound.Key = key;
-}
-
 void Changelange::registerTemplate(engine::Templates& templates) {
     PreLoading::addTemplate(templates, "changelangue", [](engine::Node& root) {
         engine::Text* title = look::panelFrame(root, {960, 1320}, "Language");
         auto& picker = root.addBehaviour<Changelange>();
-        if (title != nullptr) bindText(title->node(), "Common", "Language");
+        if (title != nullptr) Language::LanguageText::bind(title->node(), "Common", "Language");
         engine::Node& view = root.addChild("Scroll");
         view.rect().place({0.5f, 0.5f}, {0, 20}, {860, kViewHeight});
         view.addBehaviour<engine::Image>().setColor({1, 1, 1, 0});
@@ -282,7 +275,7 @@ void Changelange::registerTemplate(engine::Templates& templates) {
         ok.onClick.connect([owner] {
             if (Changelange* c = owner.get()) c->guan();
         });
-        if (auto* caption = ok.node().find("label")) bindText(*caption, "Common", "OK");
+        if (auto* caption = ok.node().find("label")) Language::LanguageText::bind(*caption, "Common", "OK");
         look::closeButton(root).onClick.connect([owner] {
             if (Changelange* c = owner.get()) c->guanDirectly();
         });

@@ -58,9 +58,6 @@ class Changelange final : public Dialog {
     static int firstPopRow(int p);
     static float scrollFor(int p);
 
-    // Binds `text` to `key` of the localisation file `file`, so it follows a language switch.
-    static void bindText(engine::Node& text, const char* file, const char* key);
-
     // The "changelangue" panel.
     static void registerTemplate(engine::Templates& templates);
 

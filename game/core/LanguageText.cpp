@@ -32,4 +32,11 @@ void LanguageText::onDestroy() {
     listening_ = false;
 }
 
+void LanguageText::bind(engine::Node& text, const char* file, const char* key) {
+    if (text.component<engine::Text>() == nullptr) return;
+    auto& bound = text.addBehaviour<LanguageText>();
+    bound.File = file;
+    bound.Key = key;
+}
+
 }  // namespace game::Language

@@ -7,8 +7,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Node;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 class LanguageService;
@@ -25,6 +26,9 @@ class LanguageText final : public engine::Behaviour {
 
     // Puts the bound text into the label now.
     void Refresh();
+
+    // Binds the text on `node` to `key` of the localisation file `file` (nothing without a text).
+    static void bind(engine::Node& node, const char* file, const char* key);
 
   protected:
     void start() override;

@@ -25,8 +25,9 @@ bool Daily::Open() {
     dailytype = 0;
     storeDate("date", engine::io::today());
     if (const auto& report = HomeLinks::get().reportDailyActive) report();
+    const bool opened = Dialog::Creat("box7", 0, true) != nullptr;
     PreLoading::instance().GlobalandTimeRemove("box7");
-    return Dialog::Creat("box7", 0, true) != nullptr;
+    return opened;
 }
 
 }  // namespace game::home

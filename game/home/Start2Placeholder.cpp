@@ -15,6 +15,7 @@
 #include "game/core/DialogLook.h"
 #include "game/core/GameMatch.h"
 #include "game/core/GameScenes.h"
+#include "game/core/LanguageText.h"
 #include "game/core/PreLoading.h"
 #include "game/core/ReadChapter.h"
 #include "game/core/TransitionCtrl.h"
@@ -81,9 +82,9 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     languageButton.onClick.connect([] { Changelange::openbtn(); });
     // The home screen outlives a language switch: its captions follow it.
     if (engine::Node* caption = playButton.node().find("label"))
-        Changelange::bindText(*caption, "Common", "Play");
+        Language::LanguageText::bind(*caption, "Common", "Play");
     if (engine::Node* caption = languageButton.node().find("label"))
-        Changelange::bindText(*caption, "Common", "Language");
+        Language::LanguageText::bind(*caption, "Common", "Language");
     look::maskLayer(canvas);
 }
 
