@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/StoreHooks.h"
-#include "engine/ui/AppRunner.h"
-#include "engine/ui/DemoScene.h"
+#include "engine/app/AppRunner.h"
+#include "engine/app/DemoScene.h"
 #include "game/RegisterGameScenes.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #pragma once
 // The whole game's start: the calls lower parts make into higher ones, and every scene by name.
-#include "game/core/LinkSlots.h"
+#include "game/core/startup/LinkSlots.h"
 
 namespace engine {
 class Engine;

@@ -14,8 +14,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Zip.h"
-#include "game/core/ReadPuzzle.h"
-#include "game/core/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
+#include "game/core/state/ShareClass.h"
 
 namespace {
 

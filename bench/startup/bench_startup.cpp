@@ -28,11 +28,11 @@
 #include "engine/io/Settings.h"
 #include "engine/io/StoreHooks.h"
 #include "game/RegisterGameScenes.h"
-#include "game/core/ApplicationManager.h"
-#include "game/core/Dialog.h"
-#include "game/core/EventManager.h"
-#include "game/core/ReadPuzzle.h"
-#include "game/core/Splash.h"
+#include "game/core/runtime/ApplicationManager.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/words/ReadPuzzle.h"
+#include "game/core/startup/Splash.h"
 
 namespace {
 

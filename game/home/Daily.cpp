@@ -2,8 +2,8 @@
 
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
-#include "game/core/Dialog.h"
-#include "game/core/PreLoading.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/startup/PreLoading.h"
 #include "game/home/HomeDates.h"
 #include "game/home/HomeLinks.h"
 

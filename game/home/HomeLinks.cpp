@@ -1,6 +1,6 @@
 #include "game/home/HomeLinks.h"
 
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "game/home/taskInformation.h"
 
 namespace game::home {

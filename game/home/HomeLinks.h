@@ -4,7 +4,7 @@
 // panel, the chapter reader, the word tree). Each part fills its slot at start-up; an empty slot
 // does what a run without that part would: no report, no video, no quests.
 #include <functional>
-#include "game/core/LinkSlots.h"
+#include "game/core/startup/LinkSlots.h"
 
 namespace game::home {
 

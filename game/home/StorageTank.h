@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "game/home/ThemeOpeners.h"
 
 #include "engine/io/Preferences.h"
-#include "game/core/EventManager.h"
-#include "game/core/ShareClass.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/ShareClass.h"
 #include "game/home/HomeLinks.h"
 
 namespace game::home {

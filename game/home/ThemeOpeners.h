@@ -1,7 +1,7 @@
 #pragma once
 // The home theme's notices that the level start and end chains may open: each `Open` is a
 // predicate that returns whether it opened its dialog.
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
 

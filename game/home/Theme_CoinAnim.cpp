@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 
 namespace game::home {
 

@@ -1,10 +1,10 @@
 #include "game/home/Theme_start.h"
 
-#include "game/core/CoreLinks.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameScenes.h"
-#include "game/core/ShareClass.h"
-#include "game/core/TransitionCtrl.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/startup/GameScenes.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/startup/TransitionCtrl.h"
 #include "game/home/HomeLinks.h"
 
 namespace game::home {

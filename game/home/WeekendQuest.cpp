@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game::home {
 

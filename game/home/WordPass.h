@@ -2,7 +2,7 @@
 // The word pass: its level table, shipped as "Config/WordPassRewardConfig", and its opener.
 #include <vector>
 
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The daily gift offered at the start of a connect level.
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
 

@@ -4,8 +4,8 @@
 
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
-#include "game/core/CoreLinks.h"
-#include "game/core/ShareClass.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "game/home/HomeDates.h"
 
 namespace game::home {

@@ -1,7 +1,7 @@
 #pragma once
 // The shop: its opener for every feature that lacks coins and for the coin counter's "+", and the
 // daily sale clock (one hour of special offer per calendar day).
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
 

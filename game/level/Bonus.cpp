@@ -8,10 +8,10 @@
 #include "engine/io/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
-#include "game/core/ReadPuzzle.h"
-#include "game/core/ShareClass.h"
-#include "game/core/testEvent.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/words/ReadPuzzle.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/debug/testEvent.h"
 #include "game/level/LevelBridge.h"
 
 namespace game {

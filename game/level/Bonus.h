@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace engine {
 class Node;

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelBridge.h"
 #include "game/level/LevelLinks.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 #include "game/level/point.h"
 
 namespace engine {

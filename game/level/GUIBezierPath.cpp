@@ -4,8 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/LineStrip.h"
 #include "engine/ui/ParticleEmitter.h"
-#include "game/core/EventManager.h"
-#include "game/core/ShareClass.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/KeyParent.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/GameScene.h"
 #include "game/level/KeyParent.h"
 #include "game/level/LevelBridge.h"

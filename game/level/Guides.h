@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace engine {
 class Node;

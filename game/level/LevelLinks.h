@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "game/core/LinkSlots.h"
+#include "game/core/startup/LinkSlots.h"
 
 namespace engine {
 class Node;

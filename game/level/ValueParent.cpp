@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/EventManager.h"
+#include "game/core/runtime/EventManager.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelBridge.h"
 

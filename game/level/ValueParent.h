@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/core/buttonevent.h"
+#include "game/core/widgets/buttonevent.h"
 
 namespace engine {
 class CanvasGroup;

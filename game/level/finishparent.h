@@ -5,7 +5,7 @@
 // (leaves of the word tree, the chapter gift, word-pass and storage-tank progress, the video offers)
 // are not part of this build.
 #include "engine/core/Ref.h"
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace engine {
 class Node;

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/Bonus.h"
 #include "game/level/KeyParent.h"
 #include "game/level/LevelBridge.h"

@@ -1,6 +1,6 @@
 #include "game/minigames/DataManager.h"
 
-#include "game/core/EventManager.h"
+#include "game/core/runtime/EventManager.h"
 
 namespace game::minigames {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/io/Preferences.h"
-#include "game/core/GameData.h"
-#include "game/core/NewCelue.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/GameData.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game::minigames {
 

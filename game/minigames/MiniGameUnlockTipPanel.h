@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::minigames {
 

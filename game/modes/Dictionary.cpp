@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game::modes {
 

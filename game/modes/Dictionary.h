@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::modes {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Text.h"
-#include "game/core/Generalfunction.h"
-#include "game/core/JSONHelper.h"
+#include "game/core/widgets/Generalfunction.h"
+#include "game/core/words/JSONHelper.h"
 
 namespace game::modes {
 namespace {

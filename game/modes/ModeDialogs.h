@@ -1,6 +1,6 @@
 #pragma once
 // Dialogs of the crossword and daily modes that other screens open by name.
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace game::modes {
 

@@ -1,6 +1,6 @@
 #include "game/modes/ModesLinks.h"
 
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "game/modes/DailySave.h"
 
 namespace game::modes {

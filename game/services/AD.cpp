@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "game/core/EventManager.h"
-#include "game/core/MonoBeahaviorUtil.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/runtime/MonoBeahaviorUtil.h"
 #include "game/services/FlurryManager.h"
 
 namespace game {

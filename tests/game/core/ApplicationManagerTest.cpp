@@ -1,4 +1,4 @@
-#include "game/core/ApplicationManager.h"
+#include "game/core/runtime/ApplicationManager.h"
 
 #include <gtest/gtest.h>
 

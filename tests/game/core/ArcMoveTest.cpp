@@ -1,7 +1,7 @@
 // The flying icon: its curve, its flight time at different speeds, the swell and its removal.
 #include <gtest/gtest.h>
 
-#include "game/core/ArcMove.h"
+#include "game/core/widgets/ArcMove.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // that reaches the bottom edge once ads are removed.
 #include <gtest/gtest.h>
 
-#include "game/core/BtnInBottomAdjust.h"
-#include "game/core/CoreLinks.h"
-#include "game/core/EventManager.h"
-#include "game/core/RectListAdjust.h"
+#include "game/core/widgets/BtnInBottomAdjust.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/widgets/RectListAdjust.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/Changelange.h"
-#include "game/core/LanguageService.h"
-#include "game/core/PlaySound.h"
-#include "game/core/PreLoading.h"
+#include "game/core/language/Changelange.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/media/PlaySound.h"
+#include "game/core/startup/PreLoading.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

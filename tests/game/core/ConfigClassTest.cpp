@@ -1,8 +1,8 @@
-#include "game/core/ConfigClass.h"
+#include "game/core/strategy/ConfigClass.h"
 
 #include <gtest/gtest.h>
 
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "game/core/Dialog.h"
+#include "game/core/dialogs/Dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "game/core/DialogLook.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

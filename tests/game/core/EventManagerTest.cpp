@@ -1,4 +1,4 @@
-#include "game/core/EventManager.h"
+#include "game/core/runtime/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/Flowlight.h"
+#include "game/core/widgets/Flowlight.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

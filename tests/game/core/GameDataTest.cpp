@@ -1,4 +1,4 @@
-#include "game/core/GameData.h"
+#include "game/core/state/GameData.h"
 
 #include <gtest/gtest.h>
 

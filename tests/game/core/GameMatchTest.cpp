@@ -4,11 +4,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/CanvasMatch.h"
-#include "game/core/CoreLinks.h"
-#include "game/core/GameMatch.h"
-#include "game/core/Generalfunction.h"
-#include "game/core/SplashMatch.h"
+#include "game/core/startup/CanvasMatch.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/GameMatch.h"
+#include "game/core/widgets/Generalfunction.h"
+#include "game/core/startup/SplashMatch.h"
 #include "tests/support/TestApp.h"
 
 namespace {

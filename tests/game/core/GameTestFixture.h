@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "game/core/ApplicationManager.h"
-#include "game/core/CoreLinks.h"
-#include "game/core/Dialog.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameData.h"
-#include "game/core/PreLoading.h"
-#include "game/core/ShareClass.h"
-#include "game/core/testEvent.h"
+#include "game/core/runtime/ApplicationManager.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/GameData.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/debug/testEvent.h"
 #include "platform/FakeDevice.h"
 #include "tests/support/TestApp.h"
 

@@ -3,9 +3,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameTip.h"
-#include "game/core/LanguageService.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/dialogs/GameTip.h"
+#include "game/core/language/LanguageService.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/core/Generalfunction.h"
+#include "game/core/widgets/Generalfunction.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The board service's parts that use game state: the word sort and the end-of-language test.
 #include <gtest/gtest.h>
 
-#include "game/core/Generalfunction.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "tests/game/core/WordDataFixture.h"
 
 namespace {

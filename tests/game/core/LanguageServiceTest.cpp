@@ -14,8 +14,8 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/core/LanguageService.h"
-#include "game/core/LanguageText.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/language/LanguageText.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

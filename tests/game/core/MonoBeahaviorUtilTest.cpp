@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
-#include "game/core/MonoBeahaviorUtil.h"
+#include "game/core/runtime/MonoBeahaviorUtil.h"
 #include "tests/support/GameServer.h"
 #include "tests/support/TestApp.h"
 

@@ -14,9 +14,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/LanguageService.h"
-#include "game/core/MySprite.h"
-#include "game/core/ReadPuzzle.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/media/MySprite.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

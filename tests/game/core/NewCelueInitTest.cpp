@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Dates.h"
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The getters of the strategy object: prices, gates and rewards against small documents.
-#include "game/core/NewCelue.h"
+#include "game/core/strategy/NewCelue.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

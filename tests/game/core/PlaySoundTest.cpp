@@ -4,9 +4,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Resources.h"
-#include "game/core/BgmController.h"
-#include "game/core/PlaySound.h"
-#include "game/core/SoundKey.h"
+#include "game/core/media/BgmController.h"
+#include "game/core/media/PlaySound.h"
+#include "game/core/media/SoundKey.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

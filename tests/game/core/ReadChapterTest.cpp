@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/core/ReadChapter.h"
+#include "game/core/words/ReadChapter.h"
 #include "tests/game/core/WordDataFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // lines, level lists and lookups past the end of the data.
 #include <gtest/gtest.h>
 
-#include "game/core/Generalfunction.h"
-#include "game/core/ReadPuzzle.h"
+#include "game/core/widgets/Generalfunction.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "tests/game/core/WordDataFixture.h"
 
 namespace {

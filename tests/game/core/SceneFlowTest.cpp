@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "game/core/DialogLook.h"
-#include "game/core/PreLoading.h"
-#include "game/core/TransitionCtrl.h"
+#include "game/core/dialogs/DialogLook.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/startup/TransitionCtrl.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

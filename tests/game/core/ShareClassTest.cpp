@@ -1,4 +1,4 @@
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ui/UIMesh.h"
-#include "game/core/CircleOutline.h"
-#include "game/core/SlicedFilledImage.h"
+#include "game/core/widgets/CircleOutline.h"
+#include "game/core/widgets/SlicedFilledImage.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
-#include "game/core/GameMatch.h"
-#include "game/core/Splash.h"
-#include "game/core/SplashLinks.h"
+#include "game/core/startup/GameMatch.h"
+#include "game/core/startup/Splash.h"
+#include "game/core/startup/SplashLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 #include "tests/support/GameServer.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/io/Preferences.h"
-#include "game/core/Dialog.h"
-#include "game/core/EventManager.h"
-#include "game/core/ShareClass.h"
-#include "game/core/testEvent.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/debug/testEvent.h"
 #include "tests/game/core/SplashFixture.h"
 
 namespace {

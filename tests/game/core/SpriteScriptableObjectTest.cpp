@@ -11,7 +11,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/SpriteScriptableObject.h"
+#include "game/core/media/SpriteScriptableObject.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

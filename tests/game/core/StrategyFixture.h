@@ -10,11 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
-#include "game/core/ConfigClass.h"
-#include "game/core/NewCelue.h"
-#include "game/core/Strategy.h"
-#include "game/core/StrategyLinks.h"
-#include "game/core/chelue.h"
+#include "game/core/strategy/ConfigClass.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/Strategy.h"
+#include "game/core/strategy/StrategyLinks.h"
+#include "game/core/strategy/chelue.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace game_testing {

@@ -1,12 +1,12 @@
 // The first-install draw of the test groups and reading them back.
-#include "game/core/Strategy.h"
+#include "game/core/strategy/Strategy.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
-#include "game/core/QuavelAction.h"
-#include "game/core/Tool.h"
+#include "game/core/widgets/QuavelAction.h"
+#include "game/core/widgets/Tool.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/core/LanguageService.h"
-#include "game/core/UnderLine.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/widgets/UnderLine.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

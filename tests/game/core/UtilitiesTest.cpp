@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/core/JSONHelper.h"
-#include "game/core/Singleton.h"
-#include "game/core/testEvent.h"
+#include "game/core/words/JSONHelper.h"
+#include "game/core/runtime/Singleton.h"
+#include "game/core/debug/testEvent.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/core/DialogLook.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace game_testing {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/core/GuideFinger.h"
-#include "game/core/WindowsAnim.h"
-#include "game/core/donghua.h"
-#include "game/core/maxsudongh.h"
-#include "game/core/saoguang.h"
+#include "game/core/widgets/GuideFinger.h"
+#include "game/core/dialogs/WindowsAnim.h"
+#include "game/core/widgets/donghua.h"
+#include "game/core/widgets/maxsudongh.h"
+#include "game/core/widgets/saoguang.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

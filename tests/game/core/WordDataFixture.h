@@ -12,10 +12,10 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Zip.h"
-#include "game/core/ReadChapter.h"
-#include "game/core/ReadPuzzle.h"
-#include "game/core/ShareClass.h"
-#include "game/core/testEvent.h"
+#include "game/core/words/ReadChapter.h"
+#include "game/core/words/ReadPuzzle.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/debug/testEvent.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace wordtest {

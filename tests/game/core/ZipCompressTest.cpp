@@ -1,8 +1,8 @@
 // The archive reader as the game uses it: password from the settings, failures logged, empty text.
 #include <gtest/gtest.h>
 
-#include "game/core/Generalfunction.h"
-#include "game/core/ZipCompress.h"
+#include "game/core/widgets/Generalfunction.h"
+#include "game/core/words/ZipCompress.h"
 #include "tests/game/core/WordDataFixture.h"
 
 namespace {

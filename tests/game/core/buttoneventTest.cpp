@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Selectable.h"
-#include "game/core/Buttonclick.h"
-#include "game/core/buttonevent.h"
+#include "game/core/widgets/Buttonclick.h"
+#include "game/core/widgets/buttonevent.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

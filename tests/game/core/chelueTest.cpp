@@ -1,10 +1,10 @@
 // The install-day count, the once-a-day roll-over and today's special offer.
-#include "game/core/chelue.h"
+#include "game/core/strategy/chelue.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/io/Dates.h"
-#include "game/core/CoreLinks.h"
+#include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

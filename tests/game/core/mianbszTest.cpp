@@ -1,8 +1,8 @@
 // The strip background: the strip counts for a panel height, and the strips placed by `sc`.
 #include <gtest/gtest.h>
 
-#include "game/core/PreLoading.h"
-#include "game/core/mianbsz.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/dialogs/mianbsz.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
-#include "game/core/myScrollbar.h"
+#include "game/core/widgets/myScrollbar.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/ArcMove.h"
-#include "game/core/CoreLinks.h"
-#include "game/core/scjinbi.h"
-#include "game/core/scjinbiLinks.h"
+#include "game/core/widgets/ArcMove.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/scjinbi.h"
+#include "game/core/state/scjinbiLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The game-state fixture plus the home statics, a mask layer scene and stand-in panel templates, so
 // the openers' dialogs really open.
-#include "game/core/DialogLook.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeLinks.h"
 #include "game/home/WeeklyManager.h"

@@ -3,8 +3,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/GameData.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/GameData.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/GameScene.h"
 #include "game/level/Guides.h"
 #include "game/level/KeyParent.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "game/core/EventManager.h"
-#include "game/core/ShareClass.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/Bonus.h"
 #include "tests/game/level/LevelFixture.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
-#include "game/core/ReadPuzzle.h"
-#include "game/core/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/GameScene.h"
 #include "tests/game/core/GameTestFixture.h"
 #include "tests/game/core/SplashFixture.h"

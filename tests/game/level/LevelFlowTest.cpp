@@ -7,7 +7,7 @@
 
 #include "engine/io/Preferences.h"
 #include "game/RegisterGameScenes.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/Game2Scene.h"
 #include "game/level/GameScene.h"
 #include "game/level/Guides.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/LineStrip.h"
 #include "engine/ui/TouchArea.h"
-#include "game/core/ShareClass.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/GUIBezierPath.h"
 #include "game/level/Game2Scene.h"
 #include "game/level/GameScene.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/DialogLook.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
 #include "tests/game/core/StrategyFixture.h"

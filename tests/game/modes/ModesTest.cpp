@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/DataFolder.h"
-#include "game/core/DialogLook.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/modes/DailySave.h"
 #include "game/modes/Dictionary.h"
 #include "game/modes/DictionaryValue.h"

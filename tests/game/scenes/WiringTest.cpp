@@ -10,8 +10,8 @@
 
 #include "game/RegisterGameScenes.h"
 #include "game/Unbuilt.h"
-#include "game/core/GameScenes.h"
-#include "game/core/PreLoading.h"
+#include "game/core/startup/GameScenes.h"
+#include "game/core/startup/PreLoading.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {

@@ -1,0 +1,60 @@
+#include "game/core/startup/CoreLinks.h"
+
+namespace game {
+
+CoreLinks& CoreLinks::get() {
+    static CoreLinks links;
+    return links;
+}
+
+void CoreLinks::reset() {
+    get() = CoreLinks{};
+}
+
+void CoreLinks::visitSlots(const SlotVisitor& visit) const {
+    static_assert(holdsSlots<CoreLinks>(18), "list every slot here");
+    WORDGAME_VISIT_SLOT(visit, setAdPauseType);
+    WORDGAME_VISIT_SLOT(visit, resetRewardType);
+    WORDGAME_VISIT_SLOT(visit, suggestBannerAdHeight);
+    WORDGAME_VISIT_SLOT(visit, isAdCovering);
+    WORDGAME_VISIT_SLOT(visit, setLocalisationLanguage);
+    WORDGAME_VISIT_SLOT(visit, localisedText);
+    WORDGAME_VISIT_SLOT(visit, reloadLanguageSprites);
+    WORDGAME_VISIT_SLOT(visit, playSound);
+    WORDGAME_VISIT_SLOT(visit, appId);
+    WORDGAME_VISIT_SLOT(visit, markSocialLogin);
+    WORDGAME_VISIT_SLOT(visit, canvasSize);
+    WORDGAME_VISIT_SLOT(visit, refreshQuestsAfterLogin);
+    WORDGAME_VISIT_SLOT(visit, loadDailyCalendar);
+    WORDGAME_VISIT_SLOT(visit, ligatureIsSynonyms);
+    WORDGAME_VISIT_SLOT(visit, checkDailyBox);
+    WORDGAME_VISIT_SLOT(visit, loadDefinitions);
+    WORDGAME_VISIT_SLOT(visit, resetLevelTimers);
+    WORDGAME_VISIT_SLOT(visit, clearVocabulary);
+}
+
+void CoreLinks::adPauseType(int type) {
+    if (get().setAdPauseType) get().setAdPauseType(type);
+}
+
+float CoreLinks::bannerHeight() {
+    return get().suggestBannerAdHeight ? get().suggestBannerAdHeight() : 0.f;
+}
+
+bool CoreLinks::adCovering() {
+    return get().isAdCovering && get().isAdCovering();
+}
+
+std::string CoreLinks::text(std::string_view key) {
+    return get().localisedText ? get().localisedText(key) : std::string(key);
+}
+
+void CoreLinks::sound(std::string_view clip) {
+    if (get().playSound) get().playSound(clip);
+}
+
+engine::Vec2 CoreLinks::startCanvasSize() {
+    return get().canvasSize ? get().canvasSize() : engine::Vec2{};
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/core/startup/GameMatch.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "game/core/startup/CanvasMatch.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/widgets/Generalfunction.h"
+
+namespace game {
+
+namespace {
+
+void setHeight(engine::Node* node, float height) {
+    if (!node) return;
+    node->rect().setSize({node->rect().size().x, height});
+}
+
+}  // namespace
+
+float GameMatch::answerHeight(float canvasHeight, float bannerHeight) {
+    return (1100 - bannerHeight) / 1920 * canvasHeight;
+}
+
+void GameMatch::start() {
+    const engine::Vec2 own =
+        CanvasMatch::fit(node(), CanvasMatch::weightFor(engine::Engine::current().screenSize()));
+    // A level scene opened without start-up (tests, tools) measures its own canvas.
+    const engine::Vec2 size = canvasSize.y > 0 ? canvasSize : own;
+    hv = answerHeight(size.y, CoreLinks::bannerHeight());
+    setHeight(valueParent.get(), hv);
+    setHeight(keyParent.get(), size.y - hv);
+    Generalfunction::setPanV(size.x * 0.94f, hv * 0.75f);
+}
+
+}  // namespace game
