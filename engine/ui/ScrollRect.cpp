@@ -48,18 +48,16 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 void ScrollRect::setHorizontalScrollbar(Scrollbar* s) {
     hbar_ = Ref<Scrollbar>(s);
     if (!s) return;
-    Ref<ScrollRect> self(this);
-    s->onValueChanged.connect([self](float v) {
-        if (self && !self->syncingBars_) self->setNormalizedAxis(0, v);
+    s->onValueChanged.connect(*this, [](ScrollRect& self, float v) {
+        if (!self.syncingBars_) self.setNormalizedAxis(0, v);
     });
 }
 
 void ScrollRect::setVerticalScrollbar(Scrollbar* s) {
     vbar_ = Ref<Scrollbar>(s);
     if (!s) return;
-    Ref<ScrollRect> self(this);
-    s->onValueChanged.connect([self](float v) {
-        if (self && !self->syncingBars_) self->setNormalizedAxis(1, v);
+    s->onValueChanged.connect(*this, [](ScrollRect& self, float v) {
+        if (!self.syncingBars_) self.setNormalizedAxis(1, v);
     });
 }
 

@@ -74,9 +74,7 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     auto& screen = canvas.addBehaviour<Start2Placeholder>();
     engine::Button& playButton =
         look::textButton(canvas, "playbtn", "Play", {0, -200}, {420, 170}, engine::Color::rgb(0x4caf50));
-    playButton.onClick.connect([ref = engine::Ref<Start2Placeholder>(screen)] {
-        if (Start2Placeholder* s = ref.get()) s->play();
-    });
+    playButton.onClick.connect(screen, &Start2Placeholder::play);
     engine::Button& languageButton = look::textButton(canvas, "languagebtn", "Language", {0, -420},
                                                       {420, 130}, engine::Color::rgb(0x3f8fd8));
     languageButton.onClick.connect([] { Changelange::openbtn(); });

@@ -79,10 +79,7 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     Node& catcher = root.addChild("Catcher");
     catcher.rect().stretch();
     catcher.addBehaviour<engine::TouchArea>();
-    engine::Ref<Epanl> ref(&panel);
-    catcher.addBehaviour<engine::Button>().onClick.connect([ref] {
-        if (ref) ref->dianji(0);
-    });
+    catcher.addBehaviour<engine::Button>().onClick.connect(panel, [](Epanl& p) { p.dianji(0); });
     Node& box = place(root, "Box", {0.5f, 0.5f}, {0, -120}, {880, 820});
     image(box, "ui/panel", Color{1, 1, 1, 1}, true);
     box.addBehaviour<engine::Button>();  // a tap on the box does not close the panel
@@ -260,10 +257,7 @@ void buildGame2Scene(engine::Scene& scene) {
     buildBonusPanel(canvas, bonusPanel);
     bonusPanel.ebtn = engine::Ref<Node>(&bonusButton.node());
     preview.Ewposition = engine::Ref<Node>(&bonusButton.node());
-    engine::Ref<Epanl> bonusRef(&bonusPanel);
-    bonusButton.onClick.connect([bonusRef] {
-        if (bonusRef) bonusRef->dianji(1);
-    });
+    bonusButton.onClick.connect(bonusPanel, [](Epanl& p) { p.dianji(1); });
 
     // The controller and its helpers.
     Node& control = scene.createNode("GameCtrl");
@@ -294,24 +288,11 @@ void buildGame2Scene(engine::Scene& scene) {
     game.frameTemplate = std::string(level_templates::kFrame);
     game.autoHint = engine::Ref<AutoPrompt>(&autoPrompt);
 
-    engine::Ref<GameSlect> relayRef(&relay);
-    pauseButton.onClick.connect([relayRef] {
-        if (relayRef) relayRef->pausebtn();
-    });
-    shuffleButton.onClick.connect([relayRef] {
-        if (relayRef) relayRef->shuffle();
-    });
-    countButton.onClick.connect([relayRef] {
-        if (relayRef) relayRef->Buykeybtn();
-    });
-    engine::Ref<HintBtn> hintRef(&hint);
-    hintButton.onClick.connect([hintRef] {
-        if (hintRef) hintRef->OnHintBtnClick();
-    });
-    engine::Ref<Game2Control> gameRef(&game);
-    skipButton.onClick.connect([gameRef] {
-        if (gameRef) gameRef->OnSkipLevelBtnClick();
-    });
+    pauseButton.onClick.connect(relay, &GameSlect::pausebtn);
+    shuffleButton.onClick.connect(relay, &GameSlect::shuffle);
+    countButton.onClick.connect(relay, &GameSlect::Buykeybtn);
+    hintButton.onClick.connect(hint, &HintBtn::OnHintBtnClick);
+    skipButton.onClick.connect(game, &Game2Control::OnSkipLevelBtnClick);
 }
 
 }  // namespace game

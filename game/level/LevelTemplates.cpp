@@ -205,10 +205,7 @@ void buildFinishPanel(Node& root) {
     engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -250}, {420, 140});
     panel.nextbtn = engine::Ref<Node>(&next.node());
     panel.nextT = engine::Ref<engine::Text>(next.node().find("label")->component<engine::Text>());
-    engine::Ref<finishparent> ref(&panel);
-    next.onClick.connect([ref] {
-        if (ref) ref->next();
-    });
+    next.onClick.connect(panel, &finishparent::next);
 }
 
 void buildHintGuide(Node& root) {
@@ -219,10 +216,7 @@ void buildHintGuide(Node& root) {
     image(bulb, "emoji/bulb");
     guide.content = engine::Ref<engine::Text>(&message(root, {0, -20}, {700, 200}));
     engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -190}, {320, 120});
-    engine::Ref<hintyd> ref(&guide);
-    ok.onClick.connect([ref] {
-        if (ref) ref->guanbi();
-    });
+    ok.onClick.connect(guide, &hintyd::guanbi);
 }
 
 void buildSwipeGuide(Node& root) {
@@ -248,15 +242,11 @@ void buildLetterCountGuide(Node& root) {
     engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -180}, {320, 120});
     guide.thisbtn = engine::Ref<Node>(&ok.node());
     ok.node().setActive(false);
-    engine::Ref<buyKeyYd> ref(&guide);
-    engine::Ref<Node> tryNode(&tryIt.node());
-    tryIt.onClick.connect([ref, tryNode] {
-        if (tryNode) tryNode->setActive(false);
+    tryIt.onClick.connect(tryIt.node(), [](Node& tryNode) {
+        tryNode.setActive(false);
         if (GameScene* game = GameScene::single.get()) game->buykeybtn();
     });
-    ok.onClick.connect([ref] {
-        if (ref) ref->guanbi();
-    });
+    ok.onClick.connect(guide, &buyKeyYd::guanbi);
 }
 
 void buildSkipPanel(Node& root) {
@@ -267,32 +257,21 @@ void buildSkipPanel(Node& root) {
     panel.Price = engine::Ref<engine::Text>(&label(price, "", 60, kInk));
     engine::Button& skip = look::textButton(root, "Skip", level::localText("Skip Level"), {0, -170},
                                             {420, 120}, Color::rgb(0x4cc776));
-    engine::Ref<NewSkipLevel> ref(&panel);
-    skip.onClick.connect([ref] {
-        if (ref) ref->OnSkipBtnClick();
-    });
-    look::closeButton(root).onClick.connect([ref] {
-        if (ref) ref->Close();
-    });
+    skip.onClick.connect(panel, &NewSkipLevel::OnSkipBtnClick);
+    look::closeButton(root).onClick.connect(panel, &NewSkipLevel::Close);
 }
 
 void buildFrogGuide(Node& root) {
     auto& guide = root.addBehaviour<Frogyd>();
     look::panelFrame(root, {760, 480}, "");
     message(root, {0, -10}, {660, 200}).setText(level::localText("FrogydContent"));
-    engine::Ref<Frogyd> ref(&guide);
-    look::closeButton(root).onClick.connect([ref] {
-        if (ref) ref->guanbi();
-    });
+    look::closeButton(root).onClick.connect(guide, &Frogyd::guanbi);
 }
 
 void buildBonusGuide(Node& root) {
     auto& guide = root.addBehaviour<BonusGuide>();
     look::panelFrame(root, {760, 480}, level::localText("Bonus Words"));
-    engine::Ref<BonusGuide> ref(&guide);
-    look::closeButton(root).onClick.connect([ref] {
-        if (ref) ref->guanbi();
-    });
+    look::closeButton(root).onClick.connect(guide, &BonusGuide::guanbi);
 }
 
 }  // namespace

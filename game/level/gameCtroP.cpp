@@ -114,9 +114,9 @@ void gameCtroP::initguanword() {
             if (ShareClass::languenow == lang::English) {
                 cell->ClearEvent();
                 const std::u32string w = word;
-                cell->onPointerDownEvent.connect([this, w] { valueztai(1, w); });
-                cell->onPointerUpEvent.connect([this, w] { valueztai(0, w); });
-                cell->onPointerClickEvent.connect([this, w] { CiJieshi(w); });
+                cell->onPointerDownEvent.connect(*this, [w](gameCtroP& g) { g.valueztai(1, w); });
+                cell->onPointerUpEvent.connect(*this, [w](gameCtroP& g) { g.valueztai(0, w); });
+                cell->onPointerClickEvent.connect(*this, [w](gameCtroP& g) { g.CiJieshi(w); });
             }
             row.emplace_back(cell);
         }

@@ -73,10 +73,7 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         view.panl = engine::Ref<engine::Node>(panel);
         view.content = engine::Ref<engine::Text>(text);
         view.zk = engine::Ref<engine::Text>(labelText);
-        engine::Ref<cheshiEvent> self(view);
-        button.onClick.connect([self] {
-            if (cheshiEvent* v = self.get()) v->zhank();
-        });
+        button.onClick.connect(view, &cheshiEvent::zhank);
     });
 }
 

@@ -218,10 +218,7 @@ void Changelange::registerTemplate(engine::Templates& templates) {
             back.setSprite(picker.btnspr[0]);
             back.setType(engine::Image::Type::Sliced);
             auto& button = r.addBehaviour<engine::Button>();
-            engine::Ref<Changelange> owner(&picker);
-            button.onClick.connect([owner, i] {
-                if (Changelange* c = owner.get()) c->slect(i);
-            });
+            button.onClick.connect(picker, [i](Changelange& c) { c.slect(i); });
             engine::Node& name = r.addChild("lang");
             name.rect().place({0.5f, 0.5f}, {-40, 0}, {560, 120});
             auto& label = name.addBehaviour<engine::Image>();
@@ -270,15 +267,10 @@ void Changelange::registerTemplate(engine::Templates& templates) {
         picker.yinying = engine::Ref<engine::Node>(&shade("yinying", 0, 1, 0));
         picker.yinyingTop = engine::Ref<engine::Node>(&shade("yinyingTop", 1, 0, 1));
 
-        engine::Ref<Changelange> owner(&picker);
         auto& ok = look::textButton(root, "guan", "OK", {0, -560}, {420, 130});
-        ok.onClick.connect([owner] {
-            if (Changelange* c = owner.get()) c->guan();
-        });
+        ok.onClick.connect(picker, &Changelange::guan);
         if (auto* caption = ok.node().find("label")) Language::LanguageText::bind(*caption, "Common", "OK");
-        look::closeButton(root).onClick.connect([owner] {
-            if (Changelange* c = owner.get()) c->guanDirectly();
-        });
+        look::closeButton(root).onClick.connect(picker, &Changelange::guanDirectly);
     });
 }
 

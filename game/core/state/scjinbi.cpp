@@ -316,9 +316,7 @@ scjinbi& scjinbi::build(engine::Node& parent, const std::string& name) {
     counter.jinbitext = engine::Ref<engine::Text>(text);
     counter.canv = engine::Ref<engine::CanvasGroup>(group);
     counter.jibitran = engine::Ref<engine::Node>(icon);
-    button.onClick.connect([ref = engine::Ref<scjinbi>(counter)] {
-        if (scjinbi* c = ref.get()) c->scbtn();
-    });
+    button.onClick.connect(counter, &scjinbi::scbtn);
     return counter;
 }
 

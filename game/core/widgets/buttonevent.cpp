@@ -53,8 +53,8 @@ void buttonevent::onPointerDown(PointerEventData& e) {
 
 void Saoguangbtn::awake() {
     // The layout binds the press and release to the shine.
-    onPointerDownEvent.connect([this] { down(); });
-    onPointerUpEvent.connect([this] { up(); });
+    onPointerDownEvent.connect(*this, &Saoguangbtn::down);
+    onPointerUpEvent.connect(*this, &Saoguangbtn::up);
 }
 
 void Saoguangbtn::start() {

@@ -18,10 +18,7 @@ constexpr float kFadeSeconds = 0.3f;
 void myScrollbar::start() {
     if (engine::CanvasGroup* group = Grop.get()) group->setAlpha(0);
     if (engine::Scrollbar* bar = scrbar.get()) {
-        engine::Ref<myScrollbar> self(this);
-        bar->onValueChanged.connect([self](float) {
-            if (myScrollbar* s = self.get()) s->onValueChange();
-        });
+        bar->onValueChanged.connect(*this, [](myScrollbar& self, float) { self.onValueChange(); });
         old = now = bar->value();
     }
     startSequence(watch());
