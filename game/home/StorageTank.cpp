@@ -36,8 +36,9 @@ void StorageTankAnim::Anim(std::function<void()> callback) {
         engine::tween::move(coin->node(), target->rect().worldPosition(), kDrop)
             .setDelay(start)
             .setEase(engine::Ease::InQuad)
-            .onComplete([target, callback] {
-                engine::tween::punchScale(*target, {0.1f, 0.1f, 0}, 0.2f);
+            .onComplete([tankRef = tank, callback] {
+                // The tween belongs to the coin; the tank may be gone by the time it lands.
+                if (engine::Node* t = tankRef.get()) engine::tween::punchScale(*t, {0.1f, 0.1f, 0}, 0.2f);
                 if (callback) callback();
             });
     }

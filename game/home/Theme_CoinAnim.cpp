@@ -26,7 +26,10 @@ void Theme_CoinAnim::Scatter() {
     const float distance = kScatterRadius * engine::Random::shared().value();
     const engine::Vec3 from = node().rect().worldPosition();
     const engine::Vec3 to{from.x + std::cos(angle) * distance, from.y + std::sin(angle) * distance, from.z};
-    engine::tween::move(node(), to, kScatterSeconds).onComplete([this] { fly(); });
+    // The tween lives with the node, which may outlast this behaviour.
+    engine::tween::move(node(), to, kScatterSeconds).onComplete([self = engine::Ref<Theme_CoinAnim>(this)] {
+        if (self) self->fly();
+    });
 }
 
 void Theme_CoinAnim::fly() {

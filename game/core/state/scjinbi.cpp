@@ -241,9 +241,11 @@ void scjinbi::jinbiAction() {
     }
     engine::Node& n = puff->node();
     engine::tween::fade(*puff, 0, 0.5f);
-    engine::tween::scale(n, 1.5f, 0.5f).onComplete([this, image = engine::Ref<engine::Image>(puff)] {
-        if (image) jibiyunarr.push_back(image);
-    });
+    // The puff's tween lives with the puff, which may outlast this counter.
+    engine::tween::scale(n, 1.5f, 0.5f)
+        .onComplete([self = engine::Ref<scjinbi>(this), image = engine::Ref<engine::Image>(puff)] {
+            if (self && image) self->jibiyunarr.push_back(image);
+        });
 }
 
 void scjinbi::tuxian() {
