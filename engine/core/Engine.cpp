@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -42,6 +44,11 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
+    if (gCurrent == nullptr) {
+        // Straight to stderr: a test's log sink may swallow the line, and nothing runs after this.
+        std::fputs("Engine::current() called with no engine running (check Engine::hasCurrent())\n", stderr);
+        std::abort();
+    }
     return *gCurrent;
 }
 bool Engine::hasCurrent() {

@@ -132,3 +132,8 @@ TEST_F(LifecycleFixture, FindByPathAndSiblingOrder) {
 }
 
 }  // namespace
+
+TEST(EngineCurrentDeathTest, AbortsWithAClearMessageWhenNoEngineRuns) {
+    ASSERT_FALSE(Engine::hasCurrent());
+    EXPECT_DEATH(Engine::current(), "no engine running");
+}
