@@ -8,6 +8,14 @@
 #include "engine/ui/Text.h"
 
 namespace game::look {
+namespace {
+
+using engine::paletteColor;
+
+// The mask: a navy veil over what lies behind the panels.
+constexpr engine::Color kDim{0.06f, 0.09f, 0.18f, 0.62f};
+
+}  // namespace
 
 engine::Node& maskLayer(engine::Node& canvas) {
     engine::Node& layer = canvas.addChild("zhepanl");
@@ -27,7 +35,7 @@ engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view
     auto& card = root.addBehaviour<engine::Image>();
     card.setSprite("ui/panel");
     card.setType(engine::Image::Type::Sliced);
-    card.setColor(kPaper);
+    card.setColor(paletteColor("paper"));
     if (title.empty()) return nullptr;
     engine::Node& heading = root.addChild("title");
     heading.rect().place({0.5f, 1}, {0, -40}, {size.x - 160, 90});
@@ -36,7 +44,7 @@ engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view
     text.setFontSize(56);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kInk);
+    text.setColor(paletteColor("ink"));
     return &text;
 }
 
@@ -56,7 +64,7 @@ engine::Button& textButton(engine::Node& parent, std::string_view name, std::str
     text.setFontSize(48);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kPaper);
+    text.setColor(paletteColor("paper"));
     return button;
 }
 
@@ -65,7 +73,7 @@ engine::Button& closeButton(engine::Node& panel) {
     node.rect().place({1, 1}, {-24, -24}, {96, 96});
     auto& round = node.addBehaviour<engine::Image>();
     round.setSprite("ui/circle");
-    round.setColor(engine::Color::rgb(0xef5b5b));
+    round.setColor(paletteColor("danger"));
     auto& button = node.addBehaviour<engine::Button>();
     engine::Node& cross = node.addChild("x");
     cross.rect().stretch();
@@ -74,7 +82,7 @@ engine::Button& closeButton(engine::Node& panel) {
     text.setFontSize(52);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kPaper);
+    text.setColor(paletteColor("paper"));
     return button;
 }
 
