@@ -5,8 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/language/Languages.h"
 #include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -113,8 +114,9 @@ const std::string& ShareClass::CROSSFINISHW() {
 
 void ShareClass::setLanguageNow(int index) {
     if (!validIndex(index)) {
-        engine::logWarning("language index " + std::to_string(index) + " is outside 0-16; English is used");
-        index = 0;
+        engine::logWarning("language index " + std::to_string(index) + " is outside 0-" +
+                           std::to_string(lang::kCount - 1) + "; English is used");
+        index = lang::English;
     }
     languenow = index;
     auto& links = CoreLinks::get();
