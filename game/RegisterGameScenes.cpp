@@ -8,11 +8,7 @@
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
-#include "game/core/language/LanguageService.h"
-#include "game/core/media/MySprite.h"
-#include "game/core/media/PlaySound.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/startup/GameMatch.h"
 #include "game/core/startup/Splash.h"
 #include "game/core/startup/SplashLinks.h"
 #include "game/core/state/scjinbi.h"
@@ -72,7 +68,6 @@ void linkStrategy() {
         tuisong::notice(id, delaySeconds, text);
     };
     links.noticeWord = [] { return tuisong::tui_word; };
-    links.addCoins = [](int coins) { scjinbi::bucAddcoin(coins); };
 }
 
 void linkStartUp() {
@@ -171,7 +166,6 @@ void linkCore() {
     core.resetRewardType = [] { AD::RewardType = RewardType::Normal; };
     core.suggestBannerAdHeight = [] { return AD::GetSuggestBannerAdHeight(); };
     core.isAdCovering = [] { return AD::isADcovering; };
-    core.canvasSize = [] { return GameMatch::canvasSize; };
     core.checkDailyBox = [] { home::Daily::isdadly(); };
     core.loadDefinitions = [] { modes::DictionaryValue::init(); };
     core.resetLevelTimers = [] {
@@ -192,12 +186,8 @@ void registerSharedTemplates(engine::Templates& templates) {
 }  // namespace
 
 void installGameLinks() {
-    installStrategyLinks();
     home::installHomeLinks();
     modes::installModesLinks();
-    LanguageService::LinkCore();
-    MySprite::LinkCore();
-    PlaySound::LinkCore();
 
     linkCore();
     linkStrategy();

@@ -1,7 +1,7 @@
 #include "game/home/Theme_start.h"
 
+#include "game/core/media/PlaySound.h"
 #include "game/core/runtime/EventManager.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/ShareClass.h"
@@ -29,7 +29,7 @@ void Theme_start::languageChange() {
 }
 
 void theme_gL::ToGame() {
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     ShareClass::level = guannum;
     TransitionCtrl::GatherAndLoad(*this, std::string(scenes::Game2), "LoadGameScene");
 }

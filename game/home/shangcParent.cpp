@@ -5,7 +5,7 @@
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
 #include "game/core/language/Languages.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/state/ShareClass.h"
 #include "game/home/HomeDates.h"
 
@@ -33,7 +33,7 @@ bool shangcParent::shangcbtn(int flag) {
     addTo("ShopCount");
     const int group = prefs().getInt("PaidForecastUser");
     if (flag == 1) {
-        CoreLinks::sound("ButtonClick");
+        PlaySound::Play("ButtonClick");
     } else if (group == 1 || group == 3) {
         ++ShareClass::jumpOneLevel;
         ++ShareClass::jumpOneGame;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/GameMatch.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/ShareClass.h"
@@ -83,8 +84,7 @@ void Dialog::Show(float delay) {
     engine::Node& panel = node();
     engine::tween::kill(panel);
     panel.rect().setLocalScale(0.f);
-    const float lift =
-        liftFor(CoreLinks::startCanvasSize().y, CoreLinks::bannerHeight(), ShareClass::IsRemoveAD());
+    const float lift = liftFor(GameMatch::canvasSize.y, CoreLinks::bannerHeight(), ShareClass::IsRemoveAD());
     panel.rect().setAnchoredPosition({0, lift});
     auto pop = engine::tween::sequence(&panel);
     if (delay > 0) pop.appendInterval(delay);

@@ -18,7 +18,6 @@
 #include "game/core/language/LanguageService.h"
 #include "game/core/language/Languages.h"
 #include "game/core/media/SpriteScriptableObject.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game {
@@ -228,10 +227,6 @@ std::string MySprite::GetScenSprite(std::string_view name) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
     return {};
-}
-
-void MySprite::LinkCore() {
-    CoreLinks::get().reloadLanguageSprites = [] { initLangue(); };
 }
 
 void MySprite::resetForTests() {

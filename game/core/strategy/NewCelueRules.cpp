@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Dates.h"
 #include "engine/io/Text.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/language/Languages.h"
 #include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/strategy/NewCelue.h"
 #include "game/core/strategy/NewCelueSupport.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/strategy/StrategyLinks.h"
 #include "game/core/strategy/chelue.h"
 
@@ -135,8 +137,8 @@ int NewCelue::getRtype() const {
 }
 
 std::string NewCelue::getRcontent(int n) const {
-    if (languageIndex() != 0) {
-        return CoreLinks::text("Ratetext" + std::to_string(n));
+    if (languageIndex() != lang::English) {
+        return LanguageService::Instance().GetStringByKey("Ratetext" + std::to_string(n));
     }
     const auto& texts = strategies().Review.Content;
     const int i = clampIndex("Review.Content", n, texts.size());
@@ -206,7 +208,7 @@ std::string NewCelue::getNoticeContent(int day) const {
         kind = 0;
     }
     if (lower(text) == "x") {
-        text = CoreLinks::text("tuisong" + std::to_string(kind));
+        text = LanguageService::Instance().GetStringByKey("tuisong" + std::to_string(kind));
     }
     if (kind == 1) replaceAll(text, "{0}", *word);
     return text;

@@ -45,7 +45,6 @@ class ChangelangeTest : public game_testing::WidgetTest {
   protected:
     ChangelangeTest() {
         game::LanguageService::ResetForTests();
-        game::LanguageService::LinkCore();
         engine::Audio::setCurrent(audio.get());
         prefs().setInt("Sound", 1);
         canvas->addChild("PlaySound").addBehaviour<game::PlaySound>();

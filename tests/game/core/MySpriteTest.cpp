@@ -92,8 +92,6 @@ TEST_F(MySpriteTest, MergingAddsOnlyNamesNotYetPresent) {
 }
 
 TEST_F(MySpriteTest, TheLanguageBundleFollowsTheLanguage) {
-    game::LanguageService::LinkCore();
-    MySprite::LinkCore();
     EXPECT_EQ(MySprite::GetLanguesprite("jiangli1-0"), "");  // none before the first language
     ShareClass::setLanguageNow(game::lang::English);
     EXPECT_EQ(MySprite::GetLanguesprite("jiangli1-0"), "L10N/0/jiangli1-0");
