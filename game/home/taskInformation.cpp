@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/Preferences.h"
+#include "game/core/language/Languages.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/strategy/NewCelue.h"
@@ -24,7 +25,7 @@ bool english() {
 }
 
 int englishFinished() {
-    return prefs().getInt(ShareClass::FinishnumArr[0]);
+    return prefs().getInt(ShareClass::FinishnumArr[lang::English]);
 }
 
 }  // namespace

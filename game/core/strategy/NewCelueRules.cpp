@@ -34,7 +34,8 @@ bool NewCelue::frogQuest() const {
 
 bool NewCelue::FrogActive() const {
     if (bucket() > strategies().UFO_Enable || ShareClass::level < finished()) return false;
-    const auto& item = languageIndex() == 0 ? strategies().UFO_Levels.EN : strategies().UFO_Levels.Other;
+    const auto& item =
+        languageIndex() == lang::English ? strategies().UFO_Levels.EN : strategies().UFO_Levels.Other;
     const int n = ShareClass::level + 1;
     const std::string written = std::to_string(n);
     for (const auto single : split(item.SingleLevels, ',')) {
@@ -88,7 +89,7 @@ bool NewCelue::IsDailychallenge(bool openDialog) {
     if (single == nullptr) return false;
     if (fbFlag && !prefs().hasKey("dailydate")) return false;
     if (bucket() >= single->strategies().DailyChallenge_enable) return false;
-    if (languageIndex() != 0 || finished() < 32) {
+    if (languageIndex() != lang::English || finished() < 32) {
         ShareClass::setDailyGame(false);
         return false;
     }
