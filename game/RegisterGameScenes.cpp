@@ -5,23 +5,16 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Utf8.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/dialogs/Dialog.h"
-#include "game/core/startup/GameMatch.h"
-#include "game/core/language/LanguageService.h"
-#include "game/core/media/MySprite.h"
-#include "game/core/strategy/NewCelue.h"
-#include "game/core/media/PlaySound.h"
-#include "game/core/words/ReadChapter.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/startup/Splash.h"
 #include "game/core/startup/SplashLinks.h"
-#include "game/core/strategy/StrategyLinks.h"
-#include "game/core/strategy/chelue.h"
-#include "game/core/dialogs/mianbsz.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/strategy/StrategyLinks.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeLinks.h"
 #include "game/home/Start2Placeholder.h"
@@ -37,7 +30,6 @@
 #include "game/level/KeyParent.h"
 #include "game/level/LevelLinks.h"
 #include "game/level/LevelTemplates.h"
-#include "game/level/finishparent.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
 #include "game/modes/Dictionary.h"
@@ -76,7 +68,6 @@ void linkStrategy() {
         tuisong::notice(id, delaySeconds, text);
     };
     links.noticeWord = [] { return tuisong::tui_word; };
-    links.addCoins = [](int coins) { scjinbi::bucAddcoin(coins); };
 }
 
 void linkStartUp() {
@@ -167,16 +158,6 @@ void linkLevel() {
     links.miniGameUnlockTipOpen = [] { return minigames::MiniGameUnlockTipPanel::Open(); };
 }
 
-// The home code's calls into the level, the services and the strategy.
-void linkHome() {
-    auto& links = home::HomeLinks::get();
-    links.questActive = [] { return NewCelue::single && NewCelue::single->questActive(); };
-    links.hascash = [] { return AD::Hascash(false); };
-    links.doubleFreeCoin = [] { chelue::freecoin *= 2; };
-    links.openLevelComplete = [] { finishparent::NewOpen(); };
-    links.loadChapterNames = [](int) { ReadChapter::reload(); };
-}
-
 void linkCore() {
     auto& core = CoreLinks::get();
     core.setAdPauseType = [](int type) {
@@ -185,7 +166,6 @@ void linkCore() {
     core.resetRewardType = [] { AD::RewardType = RewardType::Normal; };
     core.suggestBannerAdHeight = [] { return AD::GetSuggestBannerAdHeight(); };
     core.isAdCovering = [] { return AD::isADcovering; };
-    core.canvasSize = [] { return GameMatch::canvasSize; };
     core.checkDailyBox = [] { home::Daily::isdadly(); };
     core.loadDefinitions = [] { modes::DictionaryValue::init(); };
     core.resetLevelTimers = [] {
@@ -206,15 +186,10 @@ void registerSharedTemplates(engine::Templates& templates) {
 }  // namespace
 
 void installGameLinks() {
-    installStrategyLinks();
     home::installHomeLinks();
     modes::installModesLinks();
-    LanguageService::LinkCore();
-    MySprite::LinkCore();
-    PlaySound::LinkCore();
 
     linkCore();
-    linkHome();
     linkStrategy();
     linkStartUp();
     linkWallet();
@@ -241,7 +216,6 @@ void visitLinkSlots(const SlotVisitor& visit) {
         };
     };
     CoreLinks::get().visitSlots(prefixed("CoreLinks"));
-    home::HomeLinks::get().visitSlots(prefixed("HomeLinks"));
     LevelLinks::get().visitSlots(prefixed("LevelLinks"));
     SplashLinks::get().visitSlots(prefixed("SplashLinks"));
     StrategyLinks::get().visitSlots(prefixed("StrategyLinks"));

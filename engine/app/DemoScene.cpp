@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LineStrip.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -22,8 +23,6 @@
 namespace engine {
 
 namespace {
-
-constexpr Color kInk{0.2f, 0.255f, 0.36f, 1};
 
 Node& place(Node& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
     Node& n = parent.addChild(name);
@@ -92,7 +91,7 @@ void buildDemoScene(Scene& scene) {
 
     Node& scripts = panel.addChild("Scripts");
     scripts.addBehaviour<LayoutElement>().preferredHeight = 150;
-    label(scripts, "Hello, Привет, สวัสดีครับ, こんにちは 😀", 46, kInk).setWrap(true);
+    label(scripts, "Hello, Привет, สวัสดีครับ, こんにちは 😀", 46, paletteColor("ink")).setWrap(true);
 
     // Buttons in a row.
     Node& row = panel.addChild("Buttons");
@@ -124,7 +123,7 @@ void buildDemoScene(Scene& scene) {
     Node& timer = options.addChild("Timer");
     timer.rect().setSizeDelta({130, 130});
     Image& radial = image(timer, "ui/circle", Image::Type::Filled);
-    radial.setColor(Color{0.3f, 0.78f, 0.46f, 1});
+    radial.setColor(paletteColor("success"));
     radial.setFillMethod(Image::FillMethod::Radial360);
     radial.setFillOrigin(2);
     radial.setFillAmount(0.7f);
@@ -167,7 +166,7 @@ void buildDemoScene(Scene& scene) {
         Node& t = item.addChild("Text");
         t.rect().stretch();
         t.rect().setOffsetMin({30, 0});
-        label(t, "Level " + std::to_string(i), 38, kInk, TextAnchor::MiddleLeft);
+        label(t, "Level " + std::to_string(i), 38, paletteColor("ink"), TextAnchor::MiddleLeft);
     }
     ScrollRect& scroll = view.addBehaviour<ScrollRect>();
     scroll.setContent(&content);
@@ -178,7 +177,7 @@ void buildDemoScene(Scene& scene) {
     track.rect().setAnchoredPosition({-12, 0});
     image(track, "ui/bar_track", Image::Type::Sliced);
     Node& handle = track.addChild("Handle");
-    image(handle, "ui/line", Image::Type::Sliced).setColor(Color{0.29f, 0.56f, 0.9f, 1});
+    image(handle, "ui/line", Image::Type::Sliced).setColor(paletteColor("primary"));
     Scrollbar& scrollbar = track.addBehaviour<Scrollbar>();
     scrollbar.setHandle(&handle);
     scroll.setVerticalScrollbar(&scrollbar);
@@ -212,8 +211,8 @@ void buildDemoScene(Scene& scene) {
     }
     strip.startWidth = 14;
     strip.endWidth = 30;
-    strip.startColor = Color{1, 0.73f, 0.22f, 0.4f};
-    strip.endColor = Color{1, 0.73f, 0.22f, 0.95f};
+    strip.startColor = paletteColor("accent").withAlpha(0.4f);
+    strip.endColor = paletteColor("accent").withAlpha(0.95f);
     Node& sparkles = place(canvasNode, "Sparkles", {0.5f, 0.5f}, {380, -500}, {10, 10});
     ParticleEmitter& emitter = sparkles.addBehaviour<ParticleEmitter>();
     emitter.settings.sprite = "ui/sparkle";

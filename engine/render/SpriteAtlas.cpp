@@ -70,9 +70,14 @@ const std::vector<std::string>* SpriteAtlas::set(const std::string& name) const 
     return it == sets_.end() ? nullptr : &it->second;
 }
 
-Color SpriteAtlas::color(const std::string& name, Color fallback) const {
+const Color* SpriteAtlas::findColor(const std::string& name) const {
     auto it = palette_.find(name);
-    return it == palette_.end() ? fallback : it->second;
+    return it == palette_.end() ? nullptr : &it->second;
+}
+
+Color SpriteAtlas::color(const std::string& name, Color fallback) const {
+    const Color* c = findColor(name);
+    return c ? *c : fallback;
 }
 
 void SpriteAtlas::pack() {

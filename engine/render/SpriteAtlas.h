@@ -68,8 +68,10 @@ class SpriteAtlas {
     // The set's sprite names in order, or null when there is no such set.
     const std::vector<std::string>* set(const std::string& name) const;
 
-    // Named colours of the look, shared by recipes and screens.
+    // Named colours of the look (the recipes' palette), shared by recipes and screens.
     void setColor(const std::string& name, Color c) { palette_[name] = c; }
+    // The colour, or null when the palette has none of that name.
+    const Color* findColor(const std::string& name) const;
     Color color(const std::string& name, Color fallback = colors::white) const;
 
     static const char* const kWhite;

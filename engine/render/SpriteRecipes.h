@@ -3,6 +3,8 @@
 //   *.json  {"palette": {"name": "#rrggbb[aa]", ...}, "sprites": [recipe, ...]}
 //   *.png   one sprite each, named by its path below assets/Sprites without the extension
 //           (a recipe of kind "png" may give the same file a border or a size instead).
+// A folder's palettes are read before its recipes and land in the atlas: they are the look's one
+// list of named colours, which screens read through engine::paletteColor.
 // A recipe is an object with "name", "kind" and the fields of its kind; colours are "#rrggbb[aa]"
 // or "@name" of a palette entry; "size" is [w, h] or one number; "border" (nine-slice, pixels)
 // is one number or [left, bottom, right, top]:

@@ -5,7 +5,7 @@
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/home/HomeDates.h"
-#include "game/home/HomeLinks.h"
+#include "game/services/StasticsReporter.h"
 
 namespace game::home {
 
@@ -24,7 +24,7 @@ bool Daily::Open() {
     if (!Dialog::Available("box7")) return false;
     dailytype = 0;
     storeDate("date", engine::io::today());
-    if (const auto& report = HomeLinks::get().reportDailyActive) report();
+    StasticsReporter::reportDailyActiveDays();
     const bool opened = Dialog::Creat("box7", 0, true) != nullptr;
     PreLoading::instance().GlobalandTimeRemove("box7");
     return opened;

@@ -8,18 +8,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/core/media/BgmController.h"
-#include "game/core/startup/CanvasMatch.h"
-#include "game/core/language/Changelange.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/dialogs/DialogLook.h"
+#include "game/core/language/Changelange.h"
+#include "game/core/language/LanguageText.h"
+#include "game/core/media/BgmController.h"
+#include "game/core/media/PlaySound.h"
+#include "game/core/startup/CanvasMatch.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/startup/GameScenes.h"
-#include "game/core/language/LanguageText.h"
 #include "game/core/startup/PreLoading.h"
-#include "game/core/words/ReadChapter.h"
 #include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/scjinbi.h"
+#include "game/core/words/ReadChapter.h"
 #include "game/home/Theme_start.h"
 
 namespace game::home {
@@ -37,7 +37,7 @@ void Start2Placeholder::start() {
 }
 
 void Start2Placeholder::play() {
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     if (TransitionCtrl* curtain = TransitionCtrl::instance.get()) curtain->Gather();
     ReadChapter::read();
     startSequence(enterLevel());

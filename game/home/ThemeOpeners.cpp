@@ -3,7 +3,9 @@
 #include "engine/io/Preferences.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/ShareClass.h"
-#include "game/home/HomeLinks.h"
+#include "game/core/strategy/chelue.h"
+#include "game/level/finishparent.h"
+#include "game/services/AD.h"
 
 namespace game::home {
 namespace {
@@ -38,7 +40,7 @@ bool Theme_DoubleReawrd::Open() {
         prefs().hasKey("DoubleReawrdGuide"))
         return false;
     if (!openOnce("DoubleReawrdGuide", Dialog::Creat("DoubleReawrd", 0, true))) return false;
-    if (const auto& twice = HomeLinks::get().doubleFreeCoin) twice();
+    chelue::freecoin *= 2;
     EventManager::TriggerEvent("RewardMoneyChange");
     return true;
 }
@@ -50,12 +52,14 @@ bool Theme_WordPassIntroduce::Open() {
     return openOnce("WordPassIntroduceGuide", Dialog::Creat("WordPassIntroduce", 0, true));
 }
 
-bool Theme_RecordAward::Open() {
+bool Theme_RecordAward::due() {
     const int maxFinished = prefs().getInt("MaxLevelFinish");
-    const auto& hascash = HomeLinks::get().hascash;
-    if (maxFinished <= 28 || prefs().getInt("RecordAwardUser") == 0 || !hascash || !hascash() ||
-        maxFinished - prefs().getInt("RecordAwardShowLevel") < prefs().getInt("RecordAwardInterval"))
-        return false;
+    return maxFinished > 28 && prefs().getInt("RecordAwardUser") != 0 &&
+           maxFinished - prefs().getInt("RecordAwardShowLevel") >= prefs().getInt("RecordAwardInterval");
+}
+
+bool Theme_RecordAward::Open() {
+    if (!due() || !AD::Hascash(false)) return false;
     return Dialog::Creat("RecordAward", 0, true) != nullptr;
 }
 
@@ -68,8 +72,7 @@ bool Theme_WeeklyBuy::Open() {
 
 void Theme_WeeklyBuy::AfterHide() {
     if (!ExitOpenDialog()) ShareClass::zhepanlset(false);
-    if (beforFinish)
-        if (const auto& open = HomeLinks::get().openLevelComplete) open();
+    if (beforFinish) finishparent::NewOpen();
 }
 
 }  // namespace game::home

@@ -22,7 +22,10 @@ class Theme_WordPassIntroduce : public Dialog {
 
 class Theme_RecordAward : public Dialog {
   public:
+    // Opens the record award when it is due and a rewarded video can be offered for it.
     static bool Open();
+    // The award's turn has come: enough levels finished since it last showed.
+    static bool due();
 };
 
 // The weekly-card offer; opened before the level-complete panel, which follows it when it closes.

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/media/PlaySound.h"
 
 namespace game::home {
 
@@ -47,7 +47,7 @@ void Theme_CoinAnim::fly() {
         })
         .setEase(engine::Ease::InQuad)
         .onComplete([self] {
-            CoreLinks::sound("GetCoin");
+            PlaySound::Play("GetCoin");
             self->destroy();
         });
 }

@@ -1,11 +1,11 @@
 #include "game/home/Theme_start.h"
 
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/startup/GameScenes.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/startup/TransitionCtrl.h"
-#include "game/home/HomeLinks.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadChapter.h"
 
 namespace game::home {
 
@@ -25,11 +25,11 @@ void Theme_start::onDisable() {
 }
 
 void Theme_start::languageChange() {
-    if (const auto& load = HomeLinks::get().loadChapterNames) load(ShareClass::languenow);
+    ReadChapter::reload();
 }
 
 void theme_gL::ToGame() {
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     ShareClass::level = guannum;
     TransitionCtrl::GatherAndLoad(*this, std::string(scenes::Game2), "LoadGameScene");
 }

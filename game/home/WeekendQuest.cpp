@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/language/Languages.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game::home {
@@ -13,7 +14,7 @@ namespace game::home {
 void WeekendQuest::MoveAction() {
     auto& prefs = engine::io::Preferences::shared();
     const int target = prefs.getInt("weekendquesttotal_4_9");
-    const int finished = prefs.getInt(ShareClass::FinishnumArr[0]);
+    const int finished = prefs.getInt(ShareClass::FinishnumArr[lang::English]);
     const int progress = finished - prefs.getInt("weekendquestlevel_4_9");
     const int step = target / 5;
     if (target <= 0 || progress >= target || step <= 0 || progress % step != 0) return;

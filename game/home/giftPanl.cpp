@@ -2,18 +2,16 @@
 
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
+#include "game/core/strategy/NewCelue.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeDates.h"
-#include "game/home/HomeLinks.h"
 
 namespace game::home {
 namespace {
 
+// The reminder planner's gift date: today plus its gift days.
 void advance() {
-    if (const auto& planner = HomeLinks::get().advanceGiftDate)
-        planner();
-    else
-        giftPanl::moveGiftDate(HomeLinks::kGiftDays);
+    giftPanl::moveGiftDate(NewCelue::giftday);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/language/Languages.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/state/ShareClass.h"
 #include "game/home/HomeDates.h"
 
@@ -32,7 +33,7 @@ bool shangcParent::shangcbtn(int flag) {
     addTo("ShopCount");
     const int group = prefs().getInt("PaidForecastUser");
     if (flag == 1) {
-        CoreLinks::sound("ButtonClick");
+        PlaySound::Play("ButtonClick");
     } else if (group == 1 || group == 3) {
         ++ShareClass::jumpOneLevel;
         ++ShareClass::jumpOneGame;
@@ -58,7 +59,8 @@ int shangcParent::timeSecond() {
             t = next && *next <= now.date ? SpecialOfferTotalTime : 0;
         }
     } else {
-        const auto language = static_cast<std::size_t>(std::clamp(ShareClass::languenow, 0, 16));
+        const auto language =
+            static_cast<std::size_t>(std::clamp(ShareClass::languenow, 0, lang::kCount - 1));
         const int finished = prefs().getInt(ShareClass::FinishnumArr[language]);
         if (daysSinceInstall() == 0 && finished < 4) return 0;
         t = SpecialOfferTotalTime;

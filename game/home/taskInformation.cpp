@@ -3,9 +3,11 @@
 #include <array>
 
 #include "engine/io/Preferences.h"
+#include "game/core/language/Languages.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/ShareClass.h"
-#include "game/home/HomeLinks.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/level/suye.h"
 
 namespace game::home {
 namespace {
@@ -23,7 +25,7 @@ bool english() {
 }
 
 int englishFinished() {
-    return prefs().getInt(ShareClass::FinishnumArr[0]);
+    return prefs().getInt(ShareClass::FinishnumArr[lang::English]);
 }
 
 }  // namespace
@@ -50,15 +52,14 @@ void taskInformation::resetForTests() {
 }
 
 bool taskInformation::active() {
-    const auto& on = HomeLinks::get().questActive;
-    return on && on();
+    return NewCelue::single && NewCelue::single->questActive();
 }
 
 void taskInformation::init() {
     // The chains start from the current totals the first time quests are on.
     if (!prefs().hasKey("Reachlevel_4_9") && english()) {
         prefs().setInt("Reachlevel_4_9", nextLevelTarget(0, englishFinished()));
-        const int leaves = HomeLinks::get().leavesTotal ? HomeLinks::get().leavesTotal() : 0;
+        const int leaves = suye::getTreeNum();
         prefs().setInt("CollectTree_4_9", nextTreeTarget(0, leaves));
     }
     if (!prefs().hasKey("coinscostnow_4_9"))
@@ -135,7 +136,7 @@ void taskInformation::ReceiveForLevel() {
     if (!english()) return;
     const int levelTarget = prefs().getInt("Reachlevel_4_9", -1);
     const int leafTarget = prefs().getInt("CollectTree_4_9", -1);
-    const int leaves = HomeLinks::get().leavesTotal ? HomeLinks::get().leavesTotal() : 0;
+    const int leaves = suye::getTreeNum();
     if ((levelTarget > 0 && englishFinished() >= levelTarget) || (leafTarget > 0 && leaves >= leafTarget))
         receive();
 }
@@ -146,7 +147,7 @@ void taskInformation::ReFreshForFB() {
     prefs().deleteKey("weekendquesttotal_4_9");
     if (english()) {
         prefs().setInt("Reachlevel_4_9", nextLevelTarget(0, englishFinished()));
-        const int leaves = HomeLinks::get().leavesTotal ? HomeLinks::get().leavesTotal() : 0;
+        const int leaves = suye::getTreeNum();
         prefs().setInt("CollectTree_4_9", nextTreeTarget(0, leaves));
     }
     if (weekflag) prefs().setInt("weekendquestlevel_4_9", englishFinished() - weeklevelforFb);

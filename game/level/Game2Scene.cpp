@@ -11,14 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LineStrip.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/core/media/BgmController.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/dialogs/DialogLook.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/state/scjinbi.h"
 #include "game/level/Bonus.h"
@@ -38,13 +39,11 @@ namespace {
 
 using engine::Color;
 using engine::Node;
+using engine::paletteColor;
 using engine::Vec2;
 using look::image;
 using look::label;
 
-constexpr Color kInk = Color::rgb(0x33415c);
-constexpr Color kPrimary = Color::rgb(0x4a8fe7);
-constexpr Color kGold = Color::rgb(0xffd34e);
 constexpr Vec2 kReference{1080, 1920};
 
 Node& place(Node& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
@@ -85,9 +84,9 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     box.addBehaviour<engine::Button>();  // a tap on the box does not close the panel
     panel.valuePanl = engine::Ref<Node>(&box);
     Node& heading = place(box, "Title", {0.5f, 1}, {0, -70}, {700, 80});
-    label(heading, level::localText("Bonus Words"), 54, kInk);
+    label(heading, level::localText("Bonus Words"), 54, paletteColor("ink"));
     Node& count = place(box, "Count", {0.5f, 1}, {0, -140}, {300, 60});
-    panel.Ewordnum = engine::Ref<engine::Text>(&label(count, "", 40, kPrimary));
+    panel.Ewordnum = engine::Ref<engine::Text>(&label(count, "", 40, paletteColor("primary")));
     Node& grid = box.addChild("Grid");
     grid.rect().setAnchors({0, 0}, {1, 1});
     grid.rect().setOffsetMin({40, 40});
@@ -169,7 +168,7 @@ void buildGame2Scene(engine::Scene& scene) {
     curve.iskeyxian = true;
     curve.targetRect = engine::Ref<Node>(&keyPanl);
     curve.lineRenderer = engine::Ref<engine::LineStrip>(&line);
-    curve.mats = {Color::rgb(0xffb938), Color::rgb(0x4cc776), Color::rgb(0x4a8fe7)};
+    curve.mats = {paletteColor("accent"), paletteColor("success"), paletteColor("primary")};
     Node& trail = place(keyPanl, "Trail", {0.5f, 0.5f}, {0, 0}, {10, 10});
     Node& trailFx = place(trail, "Sparkles", {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto& sparkles = trailFx.addBehaviour<engine::ParticleEmitter>();
@@ -179,15 +178,16 @@ void buildGame2Scene(engine::Scene& scene) {
     sparkles.settings.speed = 60;
     sparkles.settings.speedSpread = 40;
     sparkles.settings.startSize = 26;
-    sparkles.settings.startColor = kGold;
-    sparkles.settings.endColor = kGold.withAlpha(0);
+    sparkles.settings.startColor = paletteColor("gold");
+    sparkles.settings.endColor = paletteColor("gold").withAlpha(0);
     sparkles.settings.sprite = "ui/sparkle";
     curve.ps = engine::Ref<engine::ParticleEmitter>(&sparkles);
 
     // Word preview above the wheel.
     Node& previewNode = place(wheelArea, "Preview", {0.5f, 0.5f}, {0, 335}, {10, 10});
     Node& previewRect = place(previewNode, "Rect", {0.5f, 0.5f}, {0, 0}, {120, 100});
-    image(previewRect, "ui/panelFlat", kPrimary.withAlpha(0.55f), true).setRaycastTarget(false);
+    image(previewRect, "ui/panelFlat", paletteColor("primary").withAlpha(0.55f), true)
+        .setRaycastTarget(false);
     previewRect.setActive(false);
     auto& preview = previewNode.addBehaviour<xtthems>();
     preview.rect = engine::Ref<Node>(&previewRect);
@@ -208,23 +208,23 @@ void buildGame2Scene(engine::Scene& scene) {
     hint.yim = engine::Ref<engine::Image>(&hintGlowImage);
     hint.deng = engine::Ref<Node>(hintButton.node().find("Icon"));
     hint.HintPriceText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", Color::rgb(0xffb938)));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", paletteColor("accent")));
     hint.HintCountText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", Color::rgb(0x4cc776)));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", paletteColor("success")));
     engine::Button& countButton = roundButton(wheelArea, "KeyNum", {430, -110}, "ui/dot", 130);
     auto& countView = countButton.node().addBehaviour<KeyNumBtn>();
     Node& cover = place(countButton.node(), "Cover", {0.5f, 0.5f}, {0, 0}, {130, 130});
     image(cover, "ui/circle", Color{0.4f, 0.45f, 0.55f, 0.55f}).setRaycastTarget(false);
     countView.zheimobj = engine::Ref<Node>(&cover);
     Node& hashNode = place(countButton.node(), "Hash", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    label(hashNode, "#", 64, kInk);
+    label(hashNode, "#", 64, paletteColor("ink"));
     countView.priceText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", Color::rgb(0xffb938)));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent")));
     countView.countText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", Color::rgb(0x4cc776)));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", paletteColor("success")));
     engine::Button& bonusButton = roundButton(wheelArea, "Bonus", {-430, -110}, "ui/star", 130);
     Node& bonusYing = place(bonusButton.node(), "Ying", {0.5f, 0.5f}, {0, 0}, {190, 190});
-    image(bonusYing, "ui/glow", kGold).setRaycastTarget(false);
+    image(bonusYing, "ui/glow", paletteColor("gold")).setRaycastTarget(false);
     bonusYing.setAsFirstSibling();
     bonusYing.setActive(false);
     Node& skip = place(wheelArea, "Skip", {0.5f, 0.5f}, {430, 300}, {180, 96});

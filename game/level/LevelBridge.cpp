@@ -4,14 +4,14 @@
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
-#include "game/core/widgets/ArcMove.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/language/LanguageService.h"
 #include "game/core/media/MySprite.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/media/PlaySound.h"
-#include "game/core/widgets/QuavelAction.h"
-#include "game/core/strategy/Strategy.h"
 #include "game/core/state/scjinbi.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/Strategy.h"
+#include "game/core/widgets/ArcMove.h"
+#include "game/core/widgets/QuavelAction.h"
 #include "game/services/AD.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/LevelOffers.h"
@@ -42,7 +42,7 @@ void playSound(std::string_view clip) {
 }
 
 std::string localText(std::string_view key) {
-    return CoreLinks::text(key);
+    return LanguageService::Instance().GetStringByKey(key);
 }
 
 std::string letterSprite(std::u32string_view letter) {

@@ -6,14 +6,15 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
 #include "game/core/dialogs/DialogLook.h"
-#include "game/core/widgets/Frame.h"
 #include "game/core/startup/PreLoading.h"
+#include "game/core/widgets/Frame.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -31,11 +32,7 @@ namespace {
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
-
-constexpr Color kInk = Color::rgb(0x33415c);
-constexpr Color kGold = Color::rgb(0xffd34e);
-constexpr Color kSky = Color::rgb(0x8ec5fc);
-constexpr Color kLeaf = Color::rgb(0x6cc04a);
+using engine::paletteColor;
 
 // Template art takes no touches; the buttons on it do.
 engine::Image& image(Node& n, std::string sprite, Color c = {1, 1, 1, 1}, bool sliced = false) {
@@ -86,11 +83,12 @@ void buildCell(Node& root) {
     frame.rect().stretch();
     frame.rect().setOffsetMin({-10, -10});
     frame.rect().setOffsetMax({10, 10});
-    cell.kuang = engine::Ref<engine::Image>(&image(frame, "ui/panelFlat", kGold.withAlpha(0.85f), true));
+    cell.kuang = engine::Ref<engine::Image>(
+        &image(frame, "ui/panelFlat", paletteColor("gold").withAlpha(0.85f), true));
     frame.setActive(false);
     Node& glow = bg.addChild("Glow");
     glow.rect().stretch();
-    cell.xingying = engine::Ref<engine::Image>(&image(glow, "ui/glow", kSky.withAlpha(0.5f)));
+    cell.xingying = engine::Ref<engine::Image>(&image(glow, "ui/glow", paletteColor("sky").withAlpha(0.5f)));
     Node& letter = inset(root, "Img", 0.2f);
     cell.valueim = engine::Ref<engine::Image>(&image(letter, "", Color{1, 1, 1, 0}));
     letter.component<engine::Image>()->setPreserveAspect(true);
@@ -102,7 +100,7 @@ void buildCell(Node& root) {
     image(star, "ui/star");
     star.setActive(false);
     cell.xingpanl = engine::Ref<Node>(&star);
-    cell.liziobj = engine::Ref<engine::ParticleEmitter>(&burst(root, "Lizi", kGold, 10));
+    cell.liziobj = engine::Ref<engine::ParticleEmitter>(&burst(root, "Lizi", paletteColor("gold"), 10));
 }
 
 void buildKey(Node& root) {
@@ -118,7 +116,7 @@ void buildKey(Node& root) {
     key.yinimage = engine::Ref<engine::Image>(&image(glow, "ui/glow", Color{1, 1, 1, 0}));
     glow.setActive(false);
     Node& vine = inset(body, "Vine", -0.08f);
-    image(vine, "anim/leaf00", kLeaf);
+    image(vine, "anim/leaf00", paletteColor("leaf"));
     key.rattan = engine::Ref<Theme_LeafAnim>(&vine.addBehaviour<Theme_LeafAnim>());
     vine.setActive(false);
     Node& letter = inset(body, "Letter", 0.2f);
@@ -126,12 +124,12 @@ void buildKey(Node& root) {
     key.btn->setPreserveAspect(true);
     Node& badge = root.addChild("Badge");
     badge.rect().place({0.5f, 0.5f}, {58, 58}, {58, 58});
-    image(badge, "ui/circle", kGold);
+    image(badge, "ui/circle", paletteColor("gold"));
     badge.rect().setLocalScale(0.f);
     Node& count = badge.addChild("Num");
     count.rect().stretch();
-    key.NumInGameT = engine::Ref<engine::Text>(&label(count, "", 34, kInk));
-    key.lizi[0] = engine::Ref<engine::ParticleEmitter>(&burst(root, "Burst0", kGold, 16));
+    key.NumInGameT = engine::Ref<engine::Text>(&label(count, "", 34, paletteColor("ink")));
+    key.lizi[0] = engine::Ref<engine::ParticleEmitter>(&burst(root, "Burst0", paletteColor("gold"), 16));
     key.lizi[1] = engine::Ref<engine::ParticleEmitter>(&burst(root, "Burst1", Color{1, 1, 1, 1}, 10));
 }
 
@@ -155,13 +153,14 @@ void buildHintLetter(Node& root) {
 
 void buildKeyBadge(Node& root) {
     root.rect().setSizeDelta({58, 58});
-    image(root, "ui/circle", kGold);
+    image(root, "ui/circle", paletteColor("gold"));
 }
 
 void buildFrame(Node& root) {
     auto& frame = root.addBehaviour<Frame>();
     frame.rt = engine::Ref<Node>(&root);
-    frame.img = engine::Ref<engine::Image>(&image(root, "ui/panelFlat", kGold.withAlpha(0.9f)));
+    frame.img =
+        engine::Ref<engine::Image>(&image(root, "ui/panelFlat", paletteColor("gold").withAlpha(0.9f)));
 }
 
 void buildPraise(Node& root) {
@@ -172,20 +171,20 @@ void buildPraise(Node& root) {
     auto& text = label(t, "", 92, Color{1, 1, 1, 1});
     (void)text;
     auto& outline = t.addBehaviour<engine::CircleOutline>();
-    outline.effectColor = Color::rgb(0x2f6fc4);
+    outline.effectColor = paletteColor("primaryDark");
     outline.effectDistance = {5, 5};
 }
 
 void buildBonusLabel(Node& root) {
     root.rect().setSizeDelta({280, 60});
-    label(root, "", 40, kInk);
+    label(root, "", 40, paletteColor("ink"));
 }
 
 // A panel card with a message and buttons, the look of every level dialog.
 engine::Text& message(Node& root, Vec2 at, Vec2 size, int fontSize = 44) {
     Node& n = root.addChild("content");
     n.rect().place({0.5f, 0.5f}, at, size);
-    auto& t = label(n, "", fontSize, kInk);
+    auto& t = label(n, "", fontSize, paletteColor("ink"));
     t.setBold(false);
     t.setWrap(true);
     return t;
@@ -200,7 +199,7 @@ void buildFinishPanel(Node& root) {
     image(trophy, "emoji/trophy");
     Node& again = root.addChild("Again");
     again.rect().place({0.5f, 0.5f}, {0, -110}, {700, 70});
-    panel.AgainText = engine::Ref<engine::Text>(&label(again, "", 40, kInk));
+    panel.AgainText = engine::Ref<engine::Text>(&label(again, "", 40, paletteColor("ink")));
     panel.AgainText->setText(level::localText("Completed"));
     engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -250}, {420, 140});
     panel.nextbtn = engine::Ref<Node>(&next.node());
@@ -237,8 +236,8 @@ void buildLetterCountGuide(Node& root) {
     auto& guide = root.addBehaviour<buyKeyYd>();
     look::panelFrame(root, {820, 600}, "");
     guide.content = engine::Ref<engine::Text>(&message(root, {0, 80}, {700, 260}));
-    engine::Button& tryIt =
-        look::textButton(root, "Try", level::localText("Free"), {0, -180}, {320, 120}, Color::rgb(0x4cc776));
+    engine::Button& tryIt = look::textButton(root, "Try", level::localText("Free"), {0, -180}, {320, 120},
+                                             paletteColor("success"));
     engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -180}, {320, 120});
     guide.thisbtn = engine::Ref<Node>(&ok.node());
     ok.node().setActive(false);
@@ -254,9 +253,9 @@ void buildSkipPanel(Node& root) {
     look::panelFrame(root, {820, 560}, level::localText("Skip Level"));
     Node& price = root.addChild("Price");
     price.rect().place({0.5f, 0.5f}, {0, 20}, {500, 90});
-    panel.Price = engine::Ref<engine::Text>(&label(price, "", 60, kInk));
+    panel.Price = engine::Ref<engine::Text>(&label(price, "", 60, paletteColor("ink")));
     engine::Button& skip = look::textButton(root, "Skip", level::localText("Skip Level"), {0, -170},
-                                            {420, 120}, Color::rgb(0x4cc776));
+                                            {420, 120}, paletteColor("success"));
     skip.onClick.connect(panel, &NewSkipLevel::OnSkipBtnClick);
     look::closeButton(root).onClick.connect(panel, &NewSkipLevel::Close);
 }

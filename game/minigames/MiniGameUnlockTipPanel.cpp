@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/io/Preferences.h"
+#include "game/core/language/Languages.h"
 #include "game/core/state/GameData.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelue.h"
 
 namespace game::minigames {
 
@@ -14,7 +15,7 @@ bool MiniGameUnlockTipPanel::Open() {
     static const std::vector<int> kNone;
     const std::vector<int>& levels = NewCelue::single ? NewCelue::single->Unlock_Levels() : kNone;
     auto& prefs = engine::io::Preferences::shared();
-    const int current = prefs.getInt(ShareClass::NowlArr[0]);
+    const int current = prefs.getInt(ShareClass::NowlArr[lang::English]);
     const int slots = std::min(kSlots, static_cast<int>(levels.size()));
     for (int i = 0; i < slots; ++i) {
         const std::string marker = GameData::MiniGameUnlock(i, 0);

@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/state/scjinbi.h"
 #include "game/core/strategy/Strategy.h"
-#include "game/core/strategy/StrategyLinks.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ bool cheluetest::run(std::string_view command) {
                 prefs.setInt(ShareClass::Cross_FinishnumArr[language], n);
                 return true;
             case Command::Money:
-                if (StrategyLinks::get().addCoins) StrategyLinks::get().addCoins(n);
+                scjinbi::bucAddcoin(n);
                 return true;
             case Command::Enter:
             case Command::Record:

@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/state/ShareClass.h"
@@ -45,14 +46,14 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         auto& back = panel.addBehaviour<engine::Image>();
         back.setSprite("ui/panelFlat");
         back.setType(engine::Image::Type::Sliced);
-        back.setColor(engine::Color::rgb(0x1b2a4a, 0.85f));
+        back.setColor(engine::paletteColor("shadow").withAlpha(0.85f));
         engine::Node& lines = panel.addChild("content");
         lines.rect().stretch();
         lines.rect().setOffsetMin({24, 24});
         lines.rect().setOffsetMax({-24, -24});
         auto& text = lines.addBehaviour<engine::Text>();
         text.setFontSize(28);
-        text.setColor(engine::Color::rgb(0xffffff));
+        text.setColor(engine::Color{1, 1, 1, 1});
         panel.setActive(false);
 
         engine::Node& toggle = root.addChild("zhankbtn");
@@ -60,7 +61,7 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         auto& image = toggle.addBehaviour<engine::Image>();
         image.setSprite("ui/pill");
         image.setType(engine::Image::Type::Sliced);
-        image.setColor(engine::Color::rgb(0x4a8fe7));
+        image.setColor(engine::paletteColor("primary"));
         auto& button = toggle.addBehaviour<engine::Button>();
         engine::Node& label = toggle.addChild("zk");
         label.rect().stretch();
@@ -68,7 +69,7 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         labelText.setText("展开");
         labelText.setFontSize(30);
         labelText.setAlignment(engine::TextAnchor::MiddleCenter);
-        labelText.setColor(engine::Color::rgb(0xffffff));
+        labelText.setColor(engine::Color{1, 1, 1, 1});
 
         view.panl = engine::Ref<engine::Node>(panel);
         view.content = engine::Ref<engine::Text>(text);

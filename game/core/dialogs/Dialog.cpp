@@ -1,17 +1,36 @@
 #include "game/core/dialogs/Dialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/GameMatch.h"
 #include "game/core/startup/PreLoading.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/startup/TransitionCtrl.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game {
 namespace {
+
+// Canvas height above the banner that a panel needs; on a shorter canvas the panel is lifted by the
+// missing share, so the banner never covers its buttons.
+constexpr float kPanelRoom = 1770.f;
+
+// The pop-in overshoots, dips just under full size and settles: a soft bounce.
+struct PopStep {
+    float scale;
+    float seconds;
+};
+constexpr std::array<PopStep, 3> kPopIn = {{{1.085f, 0.2f}, {0.9925f, 0.25f}, {1.f, 0.2f}}};
+constexpr float kShrinkSeconds = 0.3f;
+
+// The mask's place counted from the end of the layer: behind the panel just made (the last child),
+// and behind the next panel while a leaving one still counts.
+constexpr int kBehindNewPanel = 2;
+constexpr int kBehindNextPanel = 3;
 
 engine::Node* maskOf(engine::Node& layer) {
     return layer.find("Mask");
@@ -38,7 +57,7 @@ Dialog* Dialog::Creat(const std::string& name, float delay, bool appaction) {
     panel->setName("Theme_" + name);
     if (layer != nullptr)
         if (engine::Node* mask = maskOf(*layer))
-            mask->setSiblingIndex(std::max(0, static_cast<int>(layer->childCount()) - 2));
+            mask->setSiblingIndex(std::max(0, static_cast<int>(layer->childCount()) - kBehindNewPanel));
     Push(*dialog);
     panel->rect().setLocalPosition({0, 0, 0});
     if (appaction) {
@@ -58,21 +77,18 @@ bool Dialog::Available(const std::string& name) {
 float Dialog::liftFor(float canvasHeight, float bannerHeight, bool adsRemoved) {
     if (adsRemoved) return 0;
     const float h = canvasHeight;
-    return (1 - engine::clamp01((h - bannerHeight) / 1770.f)) * h;
+    return (1 - engine::clamp01((h - bannerHeight) / kPanelRoom)) * h;
 }
 
 void Dialog::Show(float delay) {
     engine::Node& panel = node();
     engine::tween::kill(panel);
     panel.rect().setLocalScale(0.f);
-    const float lift =
-        liftFor(CoreLinks::startCanvasSize().y, CoreLinks::bannerHeight(), ShareClass::IsRemoveAD());
+    const float lift = liftFor(GameMatch::canvasSize.y, CoreLinks::bannerHeight(), ShareClass::IsRemoveAD());
     panel.rect().setAnchoredPosition({0, lift});
     auto pop = engine::tween::sequence(&panel);
     if (delay > 0) pop.appendInterval(delay);
-    pop.append(engine::tween::scale(panel, 1.085f, 0.2f))
-        .append(engine::tween::scale(panel, 0.9925f, 0.25f))
-        .append(engine::tween::scale(panel, 1.f, 0.2f));
+    for (const PopStep& step : kPopIn) pop.append(engine::tween::scale(panel, step.scale, step.seconds));
 }
 
 void Dialog::Hide(float delay) {
@@ -80,7 +96,7 @@ void Dialog::Hide(float delay) {
     engine::Node& panel = node();
     engine::tween::kill(panel);
     engine::Ref<Dialog> self(this);
-    engine::tween::scale(panel, 0.f, 0.3f).setDelay(delay).onComplete([self] {
+    engine::tween::scale(panel, 0.f, kShrinkSeconds).setDelay(delay).onComplete([self] {
         if (Dialog* d = self.get()) d->AfterHide();
     });
 }
@@ -127,7 +143,7 @@ void Dialog::placeMaskBehindFront() {
     if (mask == nullptr || front == nullptr) return;
     engine::Node& panel = front->node();
     if (panel.parent() != layer) {
-        mask->setSiblingIndex(std::max(0, static_cast<int>(layer->childCount()) - 3));
+        mask->setSiblingIndex(std::max(0, static_cast<int>(layer->childCount()) - kBehindNextPanel));
         return;
     }
     const int at = panel.siblingIndex();

@@ -8,14 +8,43 @@
 #include "engine/ui/Text.h"
 
 namespace game::look {
+namespace {
+
+using engine::paletteColor;
+
+// The mask: a navy veil over what lies behind the panels, reaching past the canvas so that a screen
+// of another shape than the reference stays covered.
+constexpr engine::Color kDim{0.06f, 0.09f, 0.18f, 0.62f};
+constexpr float kMaskOverhang = 200;
+
+// The panel title: a band under the card's top edge, clear of the rounded corners and the close
+// button.
+constexpr float kTitleInset = 40;
+constexpr float kTitleSideRoom = 160;
+constexpr float kTitleHeight = 90;
+constexpr int kTitleFontSize = 56;
+
+// Button captions, a step below the title.
+constexpr int kButtonFontSize = 48;
+
+// The close button: a round touch target set into the card's top-right corner.
+constexpr engine::Vec2 kCloseInset{-24, -24};
+constexpr engine::Vec2 kCloseSize{96, 96};
+constexpr int kCloseFontSize = 52;
+
+// The game's name over a scene, as wide as the reference canvas allows.
+constexpr engine::Vec2 kGameTitleBox{1000, 200};
+constexpr int kGameTitleFontSize = 120;
+
+}  // namespace
 
 engine::Node& maskLayer(engine::Node& canvas) {
     engine::Node& layer = canvas.addChild("zhepanl");
     layer.rect().stretch();
     engine::Node& mask = layer.addChild("Mask");
     mask.rect().stretch();
-    mask.rect().setOffsetMin({-200, -200});
-    mask.rect().setOffsetMax({200, 200});
+    mask.rect().setOffsetMin({-kMaskOverhang, -kMaskOverhang});
+    mask.rect().setOffsetMax({kMaskOverhang, kMaskOverhang});
     auto& dim = mask.addBehaviour<engine::Image>();
     dim.setColor(kDim);
     layer.setActive(false);
@@ -27,16 +56,16 @@ engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view
     auto& card = root.addBehaviour<engine::Image>();
     card.setSprite("ui/panel");
     card.setType(engine::Image::Type::Sliced);
-    card.setColor(kPaper);
+    card.setColor(paletteColor("paper"));
     if (title.empty()) return nullptr;
     engine::Node& heading = root.addChild("title");
-    heading.rect().place({0.5f, 1}, {0, -40}, {size.x - 160, 90});
+    heading.rect().place({0.5f, 1}, {0, -kTitleInset}, {size.x - kTitleSideRoom, kTitleHeight});
     auto& text = heading.addBehaviour<engine::Text>();
     text.setText(std::string(title));
-    text.setFontSize(56);
+    text.setFontSize(kTitleFontSize);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kInk);
+    text.setColor(paletteColor("ink"));
     return &text;
 }
 
@@ -53,28 +82,28 @@ engine::Button& textButton(engine::Node& parent, std::string_view name, std::str
     caption.rect().stretch();
     auto& text = caption.addBehaviour<engine::Text>();
     text.setText(std::string(label));
-    text.setFontSize(48);
+    text.setFontSize(kButtonFontSize);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kPaper);
+    text.setColor(paletteColor("paper"));
     return button;
 }
 
 engine::Button& closeButton(engine::Node& panel) {
     engine::Node& node = panel.addChild("close");
-    node.rect().place({1, 1}, {-24, -24}, {96, 96});
+    node.rect().place({1, 1}, kCloseInset, kCloseSize);
     auto& round = node.addBehaviour<engine::Image>();
     round.setSprite("ui/circle");
-    round.setColor(engine::Color::rgb(0xef5b5b));
+    round.setColor(paletteColor("danger"));
     auto& button = node.addBehaviour<engine::Button>();
     engine::Node& cross = node.addChild("x");
     cross.rect().stretch();
     auto& text = cross.addBehaviour<engine::Text>();
     text.setText("✕");
-    text.setFontSize(52);
+    text.setFontSize(kCloseFontSize);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(kPaper);
+    text.setColor(paletteColor("paper"));
     return button;
 }
 
@@ -100,8 +129,8 @@ engine::Text& label(engine::Node& node, std::string text, int size, engine::Colo
 
 engine::Node& gameTitle(engine::Node& canvas, std::string name, float y) {
     engine::Node& title = canvas.addChild(std::move(name));
-    title.rect().place({0.5f, 0.5f}, {0, y}, {1000, 200});
-    label(title, "Word Wheel", 120, {1, 1, 1, 1});
+    title.rect().place({0.5f, 0.5f}, {0, y}, kGameTitleBox);
+    label(title, "Word Wheel", kGameTitleFontSize, {1, 1, 1, 1});
     return title;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Palette.h"
 
 namespace engine {
 class Button;
@@ -16,11 +17,6 @@ class Text;
 
 namespace game::look {
 
-inline constexpr engine::Color kDim{0.06f, 0.09f, 0.18f, 0.62f};
-inline constexpr engine::Color kPaper = engine::Color::rgb(0xffffff);
-inline constexpr engine::Color kInk = engine::Color::rgb(0x33415c);
-inline constexpr engine::Color kPrimary = engine::Color::rgb(0x4a8fe7);
-
 // The mask layer "zhepanl" under the scene's canvas, hidden, with its full-screen "Mask" that takes
 // the touches meant for what lies behind.
 engine::Node& maskLayer(engine::Node& canvas);
@@ -29,7 +25,8 @@ engine::Node& maskLayer(engine::Node& canvas);
 engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view title);
 // A rounded button with a label, centred at `position` in its parent.
 engine::Button& textButton(engine::Node& parent, std::string_view name, std::string_view label,
-                           engine::Vec2 position, engine::Vec2 size, engine::Color colour = kPrimary);
+                           engine::Vec2 position, engine::Vec2 size,
+                           engine::Color colour = engine::paletteColor("primary"));
 // The round close button at the panel's top-right corner.
 engine::Button& closeButton(engine::Node& panel);
 

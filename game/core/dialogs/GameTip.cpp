@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/runtime/EventManager.h"
 #include "game/core/language/LanguageService.h"
+#include "game/core/runtime/EventManager.h"
 
 namespace game {
 namespace {
@@ -83,7 +83,7 @@ GameTip& GameTip::build(engine::Node& parent) {
     auto& label = line.addBehaviour<engine::Text>();
     label.setFontSize(48);
     label.setAlignment(engine::TextAnchor::MiddleCenter);
-    label.setColor(engine::Color::rgb(0xffffff));
+    label.setColor(engine::Color{1, 1, 1, 1});
     auto& tip = holder.addBehaviour<GameTip>();
     tip.rt = engine::Ref<engine::Node>(&box);
     tip.cg = engine::Ref<engine::CanvasGroup>(&group);

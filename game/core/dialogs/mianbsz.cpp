@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "game/core/startup/PreLoading.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void strip(engine::Node& root, float height) {
     root.rect().setAnchors({0, 1}, {1, 1});
     root.rect().setPivot({0.5f, 0.5f});
     root.rect().setSizeDelta({-kStripInset * 2, height});
-    root.addBehaviour<engine::Image>().setColor(engine::Color::rgb(0xffffff));
+    root.addBehaviour<engine::Image>().setColor(engine::paletteColor("paper"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
-#include "game/core/startup/CoreLinks.h"
 
 namespace game {
 namespace {
@@ -107,14 +106,6 @@ LanguageService::Table LanguageService::ReadMerged(std::string_view languageName
     for (const LoadedFile& file : readFolder(languageName))
         for (const auto& [key, text] : file.table) merged.emplace(key, text);
     return merged;
-}
-
-void LanguageService::LinkCore() {
-    auto& links = CoreLinks::get();
-    links.setLocalisationLanguage = [](const std::string& name) {
-        Instance().setLanguage(LanguageInfo{name});
-    };
-    links.localisedText = [](std::string_view key) { return Instance().GetStringByKey(key); };
 }
 
 }  // namespace game

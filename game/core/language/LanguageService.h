@@ -41,9 +41,6 @@ class LanguageService {
     // The merged table of a language's folder, read without switching to it.
     static Table ReadMerged(std::string_view languageName);
 
-    // Fills the localisation slots of the core links (the language switch and `CoreLinks::text`).
-    static void LinkCore();
-
     std::vector<std::string> Files;
     std::map<std::string, Table, std::less<>> StringsByFile;
     Table Strings;

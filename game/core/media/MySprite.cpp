@@ -15,10 +15,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/language/LanguageService.h"
-#include "game/core/state/ShareClass.h"
+#include "game/core/language/Languages.h"
 #include "game/core/media/SpriteScriptableObject.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::io::json::Json;
 
-constexpr int kThai = 16;
-constexpr int kRussian = 15;
 // Text fitted into a bundle image keeps this share of the width free on each side.
 constexpr float kFitMargin = 0.06f;
 
@@ -215,11 +213,11 @@ void MySprite::initKeySpritesFromAssetBundle(std::string_view bundleName) {
 
 std::string MySprite::GetScenSprite(std::string_view name) {
     std::string key(name);
-    if (ShareClass::languenow == kThai && engine::io::utf8ToUtf32(name).size() == 1) {
+    if (ShareClass::languenow == lang::Thai && engine::io::utf8ToUtf32(name).size() == 1) {
         if (auto it = SpriteScriptableObject::ThaikeyNumberMap.find(name);
             it != SpriteScriptableObject::ThaikeyNumberMap.end())
             key = it->second;
-    } else if (ShareClass::languenow == kRussian) {
+    } else if (ShareClass::languenow == lang::Russian) {
         if (auto it = SpriteScriptableObject::RussianKeyMap.find(name);
             it != SpriteScriptableObject::RussianKeyMap.end())
             key = it->second;
@@ -229,10 +227,6 @@ std::string MySprite::GetScenSprite(std::string_view name) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
     return {};
-}
-
-void MySprite::LinkCore() {
-    CoreLinks::get().reloadLanguageSprites = [] { initLangue(); };
 }
 
 void MySprite::resetForTests() {

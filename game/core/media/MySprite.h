@@ -54,8 +54,6 @@ class MySprite {
                                 engine::SpriteAtlas& atlas, engine::FontLibrary& fonts,
                                 const std::function<std::string(std::string_view)>& text);
 
-    // Fills the sprite slot of the core links (the language switch reloads the bundle).
-    static void LinkCore();
     // Back to the program-start state (a fresh run in tests).
     static void resetForTests();
 };

@@ -4,7 +4,6 @@
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/startup/CoreLinks.h"
 
 namespace game {
 namespace {
@@ -79,10 +78,6 @@ void PlaySound::testSound() {
         AS().stopMusic();
         prefs().setInt("testSount", 1);
     }
-}
-
-void PlaySound::LinkCore() {
-    CoreLinks::get().playSound = [](std::string_view clip) { Play(clip); };
 }
 
 }  // namespace game

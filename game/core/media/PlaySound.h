@@ -43,8 +43,6 @@ class PlaySound final : public engine::Behaviour {
 
     // The player's audio source: the game's audio service.
     static engine::Audio& AS();
-    // Fills the sound slot of the core links.
-    static void LinkCore();
 
   protected:
     void start() override;

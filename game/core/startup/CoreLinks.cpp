@@ -12,18 +12,11 @@ void CoreLinks::reset() {
 }
 
 void CoreLinks::visitSlots(const SlotVisitor& visit) const {
-    static_assert(holdsSlots<CoreLinks>(18), "list every slot here");
+    static_assert(holdsSlots<CoreLinks>(11), "list every slot here");
     WORDGAME_VISIT_SLOT(visit, setAdPauseType);
     WORDGAME_VISIT_SLOT(visit, resetRewardType);
     WORDGAME_VISIT_SLOT(visit, suggestBannerAdHeight);
     WORDGAME_VISIT_SLOT(visit, isAdCovering);
-    WORDGAME_VISIT_SLOT(visit, setLocalisationLanguage);
-    WORDGAME_VISIT_SLOT(visit, localisedText);
-    WORDGAME_VISIT_SLOT(visit, reloadLanguageSprites);
-    WORDGAME_VISIT_SLOT(visit, playSound);
-    WORDGAME_VISIT_SLOT(visit, appId);
-    WORDGAME_VISIT_SLOT(visit, markSocialLogin);
-    WORDGAME_VISIT_SLOT(visit, canvasSize);
     WORDGAME_VISIT_SLOT(visit, refreshQuestsAfterLogin);
     WORDGAME_VISIT_SLOT(visit, loadDailyCalendar);
     WORDGAME_VISIT_SLOT(visit, ligatureIsSynonyms);
@@ -43,18 +36,6 @@ float CoreLinks::bannerHeight() {
 
 bool CoreLinks::adCovering() {
     return get().isAdCovering && get().isAdCovering();
-}
-
-std::string CoreLinks::text(std::string_view key) {
-    return get().localisedText ? get().localisedText(key) : std::string(key);
-}
-
-void CoreLinks::sound(std::string_view clip) {
-    if (get().playSound) get().playSound(clip);
-}
-
-engine::Vec2 CoreLinks::startCanvasSize() {
-    return get().canvasSize ? get().canvasSize() : engine::Vec2{};
 }
 
 }  // namespace game

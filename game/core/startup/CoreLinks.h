@@ -1,7 +1,8 @@
 #pragma once
-// Calls the core state makes into parts of the game above it (ads, home, modes, mini games) or built
-// beside it (localisation, sprites, sound, strategy, canvas fitting). Each part fills its slots when
-// the game starts; an empty slot does the harmless nothing of a run without that part.
+// Calls the core makes into parts of the game above it (ads, the level screens, home, modes, mini
+// games); the core's own parts (localisation, sprites, sound, strategy, canvas fitting) call each
+// other directly. Each part fills its slots when the game starts; an empty slot does the harmless
+// nothing of a run without that part.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,19 +19,6 @@ struct CoreLinks {
     std::function<void()> resetRewardType;
     std::function<float()> suggestBannerAdHeight;
     std::function<bool()> isAdCovering;
-
-    // Localisation: switch to the language record of that name; the text of a key.
-    std::function<void(const std::string&)> setLocalisationLanguage;
-    std::function<std::string(std::string_view)> localisedText;
-    // Sprites and sound: reload the per-language key sprites; play a clip once.
-    std::function<void()> reloadLanguageSprites;
-    std::function<void(std::string_view)> playSound;
-
-    // Strategy: the app's own store id; mark that the social login happened.
-    std::function<std::string()> appId;
-    std::function<void()> markSocialLogin;
-    // The start-up canvas size in canvas units (0 x 0 until start-up measured it).
-    std::function<engine::Vec2()> canvasSize;
 
     // Home: rebuild the quest baselines after a login or restore. Modes: load the daily calendar.
     std::function<void()> refreshQuestsAfterLogin;
@@ -56,12 +44,9 @@ struct CoreLinks {
     static void adPauseType(int type);
     static float bannerHeight();
     static bool adCovering();
-    static std::string text(std::string_view key);
-    static void sound(std::string_view clip);
     static void call(const std::function<void()>& slot) {
         if (slot) slot();
     }
-    static engine::Vec2 startCanvasSize();
 };
 
 }  // namespace game

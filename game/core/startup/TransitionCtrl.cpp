@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/startup/PreLoading.h"
 
@@ -21,7 +22,7 @@ constexpr Vec2 kPieceSize{700, 1100};
 constexpr std::array<Vec2, 4> kClosed = {Vec2{300, -500}, Vec2{-300, -500}, Vec2{300, 500}, Vec2{-300, 500}};
 constexpr std::array<Vec2, 4> kOutward = {Vec2{1, -1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}};
 constexpr Vec2 kOpenDistance{900, 1400};
-constexpr std::array<unsigned, 4> kColours = {0x8ec5fc, 0x5b86e5, 0x5b86e5, 0x8ec5fc};
+constexpr std::array<const char*, 4> kColours = {"sky", "skyDeep", "skyDeep", "sky"};
 
 engine::Node& makePiece(engine::Node& parent, const char* name, std::size_t i) {
     engine::Node& piece = parent.addChild(name);
@@ -30,7 +31,7 @@ engine::Node& makePiece(engine::Node& parent, const char* name, std::size_t i) {
     auto& image = piece.addBehaviour<engine::Image>();
     image.setSprite("ui/panel");
     image.setType(engine::Image::Type::Sliced);
-    image.setColor(engine::Color::rgb(kColours[i]));
+    image.setColor(engine::paletteColor(kColours[i]));
     image.setRaycastTarget(false);
     return piece;
 }
@@ -141,7 +142,7 @@ TransitionCtrl& TransitionCtrl::create() {
     centre.rect().setLocalScale(0.8f);
     auto& badge = centre.addBehaviour<engine::Image>();
     badge.setSprite("ui/circle");
-    badge.setColor(engine::Color::rgb(0xffd34e, 0));
+    badge.setColor(engine::paletteColor("gold").withAlpha(0));
     badge.setRaycastTarget(false);
     ctrl.centre = engine::Ref<engine::Node>(centre);
     ctrl.centreImg = engine::Ref<engine::Image>(badge);

@@ -5,8 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
-#include "game/core/startup/CoreLinks.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/language/Languages.h"
+#include "game/core/media/MySprite.h"
 #include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/strategy/NewCelue.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -113,13 +117,14 @@ const std::string& ShareClass::CROSSFINISHW() {
 
 void ShareClass::setLanguageNow(int index) {
     if (!validIndex(index)) {
-        engine::logWarning("language index " + std::to_string(index) + " is outside 0-16; English is used");
-        index = 0;
+        engine::logWarning("language index " + std::to_string(index) + " is outside 0-" +
+                           std::to_string(lang::kCount - 1) + "; English is used");
+        index = lang::English;
     }
     languenow = index;
-    auto& links = CoreLinks::get();
-    if (links.setLocalisationLanguage) links.setLocalisationLanguage(std::string(languestr[keyIndex()]));
-    if (links.reloadLanguageSprites) links.reloadLanguageSprites();
+    // Texts and sprites follow first, so that every listener of the event sees the new language.
+    LanguageService::Instance().setLanguage(LanguageInfo{std::string(languestr[keyIndex()])});
+    MySprite::initLangue();
     EventManager::TriggerEvent("LanguageChange");
 }
 
@@ -193,9 +198,8 @@ void ShareClass::zhepanlset(bool flag) {
 }
 
 void ShareClass::loginGx() {
-    auto& links = CoreLinks::get();
-    if (links.markSocialLogin) links.markSocialLogin();
-    if (links.refreshQuestsAfterLogin) links.refreshQuestsAfterLogin();
+    NewCelue::fbFlag = true;
+    CoreLinks::call(CoreLinks::get().refreshQuestsAfterLogin);
     EventManager::TriggerEvent("LanguageChange");
 }
 

@@ -1,33 +1,35 @@
 // The per-language key tables, built by the rule of their family with its historical spellings.
+#include "game/core/language/Languages.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game {
 namespace {
 
-// Key prefixes by language: the language names, with index 10 spelled as the stored keys have it.
+// Key prefixes by language: the language names, with Hungarian spelled as the stored keys have it.
 std::string_view prefix(int i) {
-    return i == 10 ? std::string_view("Hungray") : ShareClass::languestr[static_cast<std::size_t>(i)];
+    return i == lang::Hungarian ? std::string_view("Hungray")
+                                : ShareClass::languestr[static_cast<std::size_t>(i)];
 }
 
 // English takes `english`; every other language its prefix, then `suffix`.
 KeyTable family(std::string_view english, std::string_view suffix, std::string_view before = "") {
     KeyTable t;
-    t[0] = english;
-    for (int i = 1; i < ShareClass::kLanguageCount; ++i)
+    t[lang::English] = english;
+    for (int i = lang::English + 1; i < ShareClass::kLanguageCount; ++i)
         t[static_cast<std::size_t>(i)] = std::string(before) + std::string(prefix(i)) + std::string(suffix);
     return t;
 }
 
 KeyTable bonusFamily(std::string_view suffix) {
     KeyTable t = family(suffix, suffix);
-    t[5] = "Hollan" + std::string(suffix);
-    t[14] = "Janpanese" + std::string(suffix);
+    t[lang::Dutch] = "Hollan" + std::string(suffix);
+    t[lang::Japanese] = "Janpanese" + std::string(suffix);
     return t;
 }
 
 KeyTable nowLFamily() {
     KeyTable t = family("nowL", "NowL");
-    t[2] = "FrenchnowL";
+    t[lang::French] = "FrenchnowL";
     return t;
 }
 
@@ -37,8 +39,14 @@ const std::array<std::string_view, ShareClass::kLanguageCount> ShareClass::langu
     "English", "German",  "French", "Italy", "Spain",   "Holland",  "Denmark", "Portuguesa", "Polish",
     "Svenska", "Hungary", "Czech",  "Norge", "Finland", "Japanese", "Russian", "Thailand"};
 
-const std::array<int, 15> ShareClass::allowCross = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15};
-const std::array<int, 8> ShareClass::allowMiniGame = {0, 1, 2, 3, 4, 5, 7, 8};
+// The languages with a crossword mode (all but Japanese and Thai), and those with the mini games.
+const std::array<int, 15> ShareClass::allowCross = {
+    lang::English,   lang::German, lang::French,     lang::Italian, lang::Spanish,
+    lang::Dutch,     lang::Danish, lang::Portuguese, lang::Polish,  lang::Swedish,
+    lang::Hungarian, lang::Czech,  lang::Norwegian,  lang::Finnish, lang::Russian};
+const std::array<int, 8> ShareClass::allowMiniGame = {lang::English,    lang::German,  lang::French,
+                                                      lang::Italian,    lang::Spanish, lang::Dutch,
+                                                      lang::Portuguese, lang::Polish};
 
 const std::array<std::string_view, 9> ShareClass::Scenes = {
     "Swipe", "LetterSwap", "MoleAttack", "Ligature", "Ligature", "Guess", "Cell", "Trivia", "Spell"};

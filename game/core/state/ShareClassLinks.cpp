@@ -8,8 +8,11 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelue.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -49,11 +52,11 @@ std::string ShareClass::storeLink(const std::string& packageId) {
 }
 
 void ShareClass::rate() {
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     engine::io::Preferences::shared().setInt("rted", 1);
     CoreLinks::adPauseType(1);
     if (IfNotAndroid()) return;
-    openStorePage(CoreLinks::get().appId ? CoreLinks::get().appId() : std::string());
+    openStorePage(NewCelue::single ? NewCelue::single->GetAppid() : std::string());
 }
 
 void ShareClass::JumpToGoolge(const std::string& packName) {
@@ -62,7 +65,7 @@ void ShareClass::JumpToGoolge(const std::string& packName) {
 }
 
 void ShareClass::Policy() {
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     CoreLinks::adPauseType(1);
     if (IfNotAndroid()) return;
     const std::string& url = engine::io::Settings::current().privacyUrl;
@@ -80,7 +83,7 @@ std::string ShareClass::supportMailBody() {
         engine::Engine::hasCurrent() ? engine::Engine::current().screenSize() : engine::Vec2{};
     const std::size_t lang = static_cast<std::size_t>(std::clamp(languenow, 0, kLanguageCount - 1));
     const std::string lines[] = {
-        CoreLinks::text("ContactContent"),
+        LanguageService::Instance().GetStringByKey("ContactContent"),
         "FBID:" + prefs.getString("facebook_id"),
         "Android Version:" + device.osVersion(),
         "Model:" + device.deviceModel(),
@@ -102,7 +105,7 @@ std::string ShareClass::supportMailBody() {
 void ShareClass::Email() {
     if (IfNotAndroid()) return;
     CoreLinks::adPauseType(1);
-    CoreLinks::sound("ButtonClick");
+    PlaySound::Play("ButtonClick");
     auto& device = platform::Device::current();
     platform::MailMessage mail;
     mail.recipient = engine::io::Settings::current().supportAddress;

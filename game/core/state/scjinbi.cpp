@@ -11,11 +11,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/widgets/ArcMove.h"
-#include "game/core/startup/CoreLinks.h"
-#include "game/core/strategy/NewCelue.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/widgets/ArcMove.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ void scjinbi::addcoin(int n) {
     if (n < 0) {
         if (const auto& spent = scjinbiLinks::get().addCoinsSpent) spent(-n);
     } else {
-        CoreLinks::sound("GetCoin");
+        PlaySound::Play("GetCoin");
     }
 }
 
@@ -219,7 +219,7 @@ engine::Task scjinbi::arcCoin(engine::Ref<engine::Node> parent, engine::Vec3 fro
     }
     co_await engine::wait(0.5);
     showValue(value);
-    CoreLinks::sound("GetCoin");
+    PlaySound::Play("GetCoin");
     jinbiAction();
     co_await engine::wait(0.1);
 }

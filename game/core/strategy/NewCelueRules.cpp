@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Dates.h"
 #include "engine/io/Text.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/language/Languages.h"
 #include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/strategy/NewCelue.h"
 #include "game/core/strategy/NewCelueSupport.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/strategy/StrategyLinks.h"
 #include "game/core/strategy/chelue.h"
 
@@ -32,7 +34,8 @@ bool NewCelue::frogQuest() const {
 
 bool NewCelue::FrogActive() const {
     if (bucket() > strategies().UFO_Enable || ShareClass::level < finished()) return false;
-    const auto& item = languageIndex() == 0 ? strategies().UFO_Levels.EN : strategies().UFO_Levels.Other;
+    const auto& item =
+        languageIndex() == lang::English ? strategies().UFO_Levels.EN : strategies().UFO_Levels.Other;
     const int n = ShareClass::level + 1;
     const std::string written = std::to_string(n);
     for (const auto single : split(item.SingleLevels, ',')) {
@@ -86,7 +89,7 @@ bool NewCelue::IsDailychallenge(bool openDialog) {
     if (single == nullptr) return false;
     if (fbFlag && !prefs().hasKey("dailydate")) return false;
     if (bucket() >= single->strategies().DailyChallenge_enable) return false;
-    if (languageIndex() != 0 || finished() < 32) {
+    if (languageIndex() != lang::English || finished() < 32) {
         ShareClass::setDailyGame(false);
         return false;
     }
@@ -135,8 +138,8 @@ int NewCelue::getRtype() const {
 }
 
 std::string NewCelue::getRcontent(int n) const {
-    if (languageIndex() != 0) {
-        return CoreLinks::text("Ratetext" + std::to_string(n));
+    if (languageIndex() != lang::English) {
+        return LanguageService::Instance().GetStringByKey("Ratetext" + std::to_string(n));
     }
     const auto& texts = strategies().Review.Content;
     const int i = clampIndex("Review.Content", n, texts.size());
@@ -206,7 +209,7 @@ std::string NewCelue::getNoticeContent(int day) const {
         kind = 0;
     }
     if (lower(text) == "x") {
-        text = CoreLinks::text("tuisong" + std::to_string(kind));
+        text = LanguageService::Instance().GetStringByKey("tuisong" + std::to_string(kind));
     }
     if (kind == 1) replaceAll(text, "{0}", *word);
     return text;

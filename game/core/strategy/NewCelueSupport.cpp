@@ -5,6 +5,7 @@
 
 #include "engine/io/Dates.h"
 #include "engine/io/Text.h"
+#include "game/core/language/Languages.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game::newcelue {
@@ -40,7 +41,7 @@ int finished() {
 }
 
 int languageIndex() {
-    return std::clamp(ShareClass::languenow, 0, 16);
+    return std::clamp(ShareClass::languenow, 0, lang::kCount - 1);
 }
 
 std::string_view trim(std::string_view s) {

@@ -1,8 +1,5 @@
 #include "game/core/strategy/StrategyLinks.h"
 
-#include "game/core/startup/CoreLinks.h"
-#include "game/core/strategy/NewCelue.h"
-
 namespace game {
 
 StrategyLinks& StrategyLinks::get() {
@@ -15,7 +12,7 @@ void StrategyLinks::reset() {
 }
 
 void StrategyLinks::visitSlots(const SlotVisitor& visit) const {
-    static_assert(holdsSlots<StrategyLinks>(10), "list every slot here");
+    static_assert(holdsSlots<StrategyLinks>(9), "list every slot here");
     WORDGAME_VISIT_SLOT(visit, startAds);
     WORDGAME_VISIT_SLOT(visit, startAnalytics);
     WORDGAME_VISIT_SLOT(visit, reportCoinDayStay);
@@ -25,13 +22,6 @@ void StrategyLinks::visitSlots(const SlotVisitor& visit) const {
     WORDGAME_VISIT_SLOT(visit, openDailyIntroduction);
     WORDGAME_VISIT_SLOT(visit, scheduleNotice);
     WORDGAME_VISIT_SLOT(visit, noticeWord);
-    WORDGAME_VISIT_SLOT(visit, addCoins);
-}
-
-void installStrategyLinks() {
-    auto& core = CoreLinks::get();
-    core.appId = [] { return NewCelue::single ? NewCelue::single->GetAppid() : std::string(); };
-    core.markSocialLogin = [] { NewCelue::fbFlag = true; };
 }
 
 }  // namespace game

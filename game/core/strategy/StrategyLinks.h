@@ -1,8 +1,7 @@
 #pragma once
 // Calls the strategy makes into parts of the game above it (the ad manager, analytics, local
-// notifications, the weekly card, the daily challenge) or built beside it (the wallet). Each part
-// fills its slot at start-up; an empty slot does what a run without that part would: nothing, no
-// word, no subscription.
+// notifications, the weekly card, the daily challenge). Each part fills its slot at start-up; an
+// empty slot does what a run without that part would: nothing, no word, no subscription.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,17 +30,11 @@ struct StrategyLinks {
     // `tuisong.notice(id, delay, text)` and `tuisong.tui_word`.
     std::function<void(int id, long long delaySeconds, const std::string& text)> scheduleNotice;
     std::function<std::optional<std::string>()> noticeWord;
-    // `scjinbi.addcoin`.
-    std::function<void(int coins)> addCoins;
 
     static StrategyLinks& get();
     // Empties every slot (a fresh run in tests).
     static void reset();
     void visitSlots(const SlotVisitor& visit) const;
 };
-
-// Fills the core's slots that the strategy answers: the app's store id and the mark of a social
-// login (`NewCelue.fbFlag`).
-void installStrategyLinks();
 
 }  // namespace game

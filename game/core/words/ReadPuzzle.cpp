@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
+#include "game/core/language/Languages.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Generalfunction.h"
 
 namespace game {
 
@@ -85,7 +86,8 @@ std::vector<std::u32string> ReadPuzzle::split(std::u32string_view text, char32_t
 }
 
 std::string_view ReadPuzzle::fileCode(int language) {
-    if (language < 1 || language >= static_cast<int>(kFileCodes.size())) return kFileCodes[0];
+    if (language <= lang::English || language >= static_cast<int>(kFileCodes.size()))
+        return kFileCodes[lang::English];
     return kFileCodes[static_cast<std::size_t>(language)];
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/language/Changelange.h"
 #include "game/core/language/LanguageService.h"
+#include "game/core/language/Languages.h"
 #include "game/core/media/PlaySound.h"
 #include "game/core/startup/PreLoading.h"
 #include "tests/game/core/WidgetTestFixture.h"
@@ -20,15 +21,16 @@ using game::ShareClass;
 TEST(ChangelangeOrder, MostProgressFirstAndEqualCountsKeepIndexOrder) {
     std::vector<Changelange::TransIndex> rows;
     const int counts[] = {0, 10, 0, 50, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 3, 0, 0};
-    for (int i = 0; i < 17; ++i) rows.push_back({i, counts[i], {}});
+    for (int i = 0; i < game::lang::kCount; ++i) rows.push_back({i, counts[i], {}});
     Changelange::sortByProgress(rows);
     std::vector<int> order;
     for (const auto& r : rows) order.push_back(r.languageIndex);
     EXPECT_EQ(order, (std::vector<int>{3, 7, 1, 14, 0, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16}));
     std::vector<Changelange::TransIndex> none;
-    for (int i = 0; i < 17; ++i) none.push_back({i, 0, {}});
+    for (int i = 0; i < game::lang::kCount; ++i) none.push_back({i, 0, {}});
     Changelange::sortByProgress(none);
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(none[static_cast<std::size_t>(i)].languageIndex, i);
+    for (int i = 0; i < game::lang::kCount; ++i)
+        EXPECT_EQ(none[static_cast<std::size_t>(i)].languageIndex, i);
 }
 
 TEST(ChangelangeOrder, FourRowsPopAroundTheCurrentOneAndTheListScrollsToIt) {
@@ -43,7 +45,6 @@ class ChangelangeTest : public game_testing::WidgetTest {
   protected:
     ChangelangeTest() {
         game::LanguageService::ResetForTests();
-        game::LanguageService::LinkCore();
         engine::Audio::setCurrent(audio.get());
         prefs().setInt("Sound", 1);
         canvas->addChild("PlaySound").addBehaviour<game::PlaySound>();

@@ -1,3 +1,4 @@
+#include "game/core/language/Languages.h"
 #include "game/core/strategy/ConfigClass.h"
 
 #include <gtest/gtest.h>
@@ -112,15 +113,16 @@ TEST(ConfigClass, PopupTextsFollowTheLanguageIndex) {
         {"US":"en","DE":"de","DK":"dk","NL":"nl","PT":"pt","TH":"th"}}},"Strategies":{}})");
     ASSERT_TRUE(config);
     const auto& title = config->Update->Popup.Title;
-    EXPECT_EQ(title.getValue(0), "en");
-    EXPECT_EQ(title.getValue(1), "de");
-    EXPECT_EQ(title.getValue(5), "nl");  // Holland
-    EXPECT_EQ(title.getValue(6), "dk");  // Denmark
-    EXPECT_EQ(title.getValue(7), "pt");
-    EXPECT_EQ(title.getValue(16), "th");
-    EXPECT_EQ(title.getValue(17), "en");
+    using namespace game::lang;
+    EXPECT_EQ(title.getValue(English), "en");
+    EXPECT_EQ(title.getValue(German), "de");
+    EXPECT_EQ(title.getValue(Dutch), "nl");
+    EXPECT_EQ(title.getValue(Danish), "dk");
+    EXPECT_EQ(title.getValue(Portuguese), "pt");
+    EXPECT_EQ(title.getValue(Thai), "th");
+    EXPECT_EQ(title.getValue(kCount), "en");
     EXPECT_EQ(title.getValue(-1), "en");
-    EXPECT_EQ(title.getValue(3), "");  // a language the document leaves out has no text
+    EXPECT_EQ(title.getValue(Italian), "");  // a language the document leaves out has no text
 }
 
 // The shipped default must carry a text in every language wherever the player reads one.
@@ -134,12 +136,12 @@ TEST(ConfigClass, ShippedDefaultHasEveryLanguage) {
     for (const auto& item : config->Strategies->Notification.Content) texts.push_back(&item.Sentence);
     ASSERT_EQ(texts.size(), 6u);
     for (const auto* t : texts) {
-        for (int language = 0; language < 17; ++language) {
+        for (int language = 0; language < game::lang::kCount; ++language) {
             EXPECT_FALSE(t->getValue(language).empty()) << "language " << language;
         }
     }
     // The word reminder has a place for the word in every language.
-    for (int language = 0; language < 17; ++language) {
+    for (int language = 0; language < game::lang::kCount; ++language) {
         EXPECT_NE(config->Strategies->Notification.Content[1].Sentence.getValue(language).find("{0}"),
                   std::string::npos);
     }

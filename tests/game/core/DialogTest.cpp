@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "game/core/dialogs/DialogLook.h"
+#include "game/core/startup/GameMatch.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {
@@ -146,9 +147,8 @@ TEST_F(DialogTest, APanelIsLiftedWhenTheBannerEatsIntoAShortCanvas) {
         EXPECT_NEAR(Dialog::liftFor(c.height, c.banner, c.removed), c.lift, 0.01f)
             << c.height << " " << c.banner;
 
-    auto& links = game::CoreLinks::get();
-    links.canvasSize = [] { return engine::Vec2{1080, 1920}; };
-    links.suggestBannerAdHeight = [] { return 200.f; };
+    game::GameMatch::canvasSize = {1080, 1920};
+    game::CoreLinks::get().suggestBannerAdHeight = [] { return 200.f; };
     EXPECT_NEAR(open("First").node().rect().anchoredPosition().y, 54.24f, 0.01f);
     prefs().setInt("hsales", 1);
     EXPECT_FLOAT_EQ(open("Second").node().rect().anchoredPosition().y, 0);

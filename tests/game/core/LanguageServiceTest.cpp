@@ -105,7 +105,6 @@ TEST_F(LocalisationTest, ALanguageWithoutTextsLeavesEmptyTablesAndIsStillSelecte
 }
 
 TEST_F(LocalisationTest, BoundTextsFollowTheSwitchAndKeepTheirTextWhereAKeyIsMissing) {
-    LanguageService::LinkCore();
     ShareClass::setLanguageNow(0);
     engine::Node& canvas = app.loadEmptyScene();
     auto bind = [&](const char* name, const char* file, const char* key) -> engine::Text& {
@@ -209,15 +208,9 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
         bool skipFirst = false;
         bool wordStart = false;
     };
-    const Use uses[] = {{"GetStringByKey("},
-                        {"GetFromFile(", true},
-                        {"CoreLinks::text("},
-                        {"ShowAuto("},
-                        {"Auto("},
-                        {"TriggerEvent(\"GameTip\","},
-                        {"Key =", false, true},
-                        {"\"Common\","},
-                        {"DicKey =", false, true}};
+    const Use uses[] = {{"GetStringByKey("}, {"GetFromFile(", true},        {"ShowAuto("},
+                        {"Auto("},           {"TriggerEvent(\"GameTip\","}, {"Key =", false, true},
+                        {"\"Common\","},     {"DicKey =", false, true}};
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "game")) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/UIRuntime.h"
 #include "game/core/language/LanguageService.h"
+#include "game/core/language/Languages.h"
 #include "game/core/media/MySprite.h"
 #include "game/core/words/ReadPuzzle.h"
 #include "tests/game/core/GameTestFixture.h"
@@ -24,8 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using game::MySprite;
 using game::ShareClass;
-
-constexpr int kEnglish = 0, kJapanese = 14, kRussian = 15, kThai = 16;
 
 class MySpriteTest : public game_testing::GameTest {
   protected:
@@ -48,7 +47,7 @@ TEST_F(MySpriteTest, ThaiLettersFindTheirNumberedImages) {
                             {"name": "Key_th00", "kind": "circle", "size": 8}],
                "sets": {"key_th": ["Key_th60", "Key_th00"]}})");
     MySprite::initKeySpritesFromAssetBundle("KEY_TH");  // bundle names are lower-cased
-    ShareClass::languenow = kThai;
+    ShareClass::languenow = game::lang::Thai;
     EXPECT_EQ(MySprite::GetScenSprite("ก"), "Key_th60");
     EXPECT_EQ(MySprite::GetScenSprite("\u0E4E"), "Key_th00");
     EXPECT_EQ(MySprite::GetScenSprite("Key_th00"), "Key_th00");  // longer names are used as given
@@ -60,11 +59,11 @@ TEST_F(MySpriteTest, RussianLookAlikesUseLatinImagesOnlyInRussian) {
         R"({"sprites": [{"name": "P", "kind": "circle", "size": 8}, {"name": "Ж", "kind": "circle", "size": 8}],
                "sets": {"key": ["P", "Ж"]}})");
     MySprite::initKeySpritesFromAssetBundle("key");
-    ShareClass::languenow = kRussian;
+    ShareClass::languenow = game::lang::Russian;
     EXPECT_EQ(MySprite::GetScenSprite("Р"), "P");  // Cyrillic Er
     EXPECT_EQ(MySprite::GetScenSprite("Ж"), "Ж");
     EXPECT_EQ(MySprite::GetScenSprite("Б"), "");
-    ShareClass::languenow = kEnglish;
+    ShareClass::languenow = game::lang::English;
     EXPECT_EQ(MySprite::GetScenSprite("Р"), "");
     EXPECT_EQ(MySprite::GetScenSprite("P"), "P");
 }
@@ -93,10 +92,8 @@ TEST_F(MySpriteTest, MergingAddsOnlyNamesNotYetPresent) {
 }
 
 TEST_F(MySpriteTest, TheLanguageBundleFollowsTheLanguage) {
-    game::LanguageService::LinkCore();
-    MySprite::LinkCore();
     EXPECT_EQ(MySprite::GetLanguesprite("jiangli1-0"), "");  // none before the first language
-    ShareClass::setLanguageNow(kEnglish);
+    ShareClass::setLanguageNow(game::lang::English);
     EXPECT_EQ(MySprite::GetLanguesprite("jiangli1-0"), "L10N/0/jiangli1-0");
     EXPECT_EQ(MySprite::GetLanguesprite("game-finishtitle1-0"), "L10N/0/game-finishtitle1-0");
     EXPECT_NE(atlas.find("L10N/0/jiangli6-0"), nullptr);
@@ -105,7 +102,7 @@ TEST_F(MySpriteTest, TheLanguageBundleFollowsTheLanguage) {
     EXPECT_EQ(MySprite::GetLanguesprite("jiangli1-1"), "L10N/1/jiangli1-1");
     // Coming back uses what the atlas already drew.
     const std::size_t drawn = atlas.size();
-    ShareClass::setLanguageNow(kEnglish);
+    ShareClass::setLanguageNow(game::lang::English);
     EXPECT_EQ(atlas.size(), drawn);
     EXPECT_EQ(MySprite::GetLanguesprite("shouye-play0-1"), "L10N/0/shouye-play0-1");
 }
@@ -179,9 +176,9 @@ TEST_P(ShippedKeys, EveryLetterOfTheWordDataHasAKeyImage) {
     for (const auto& level : game::ReadPuzzle::germancrosslevel)
         letters.insert(level.words.begin(), level.words.end());
     ASSERT_GT(letters.size(), 10u);
-    MySprite::initKeySpritesFromAssetBundle(language == kThai       ? "key_th"
-                                            : language == kJapanese ? "key_jp"
-                                                                    : "key");
+    MySprite::initKeySpritesFromAssetBundle(language == game::lang::Thai       ? "key_th"
+                                            : language == game::lang::Japanese ? "key_jp"
+                                                                               : "key");
     for (char32_t c : letters) {
         const std::string letter = engine::io::utf32ToUtf8(std::u32string(1, c));
         EXPECT_NE(MySprite::GetScenSprite(letter), "") << "language " << language << ": " << letter;
@@ -189,7 +186,7 @@ TEST_P(ShippedKeys, EveryLetterOfTheWordDataHasAKeyImage) {
     MySprite::resetForTests();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedKeys, ::testing::Range(0, 17));
+INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedKeys, ::testing::Range(0, game::lang::kCount));
 
 TEST(ShippedKeyBundles, HoldEveryKeyImageOfTheRecipes) {
     engine::SpriteAtlas atlas;
@@ -214,7 +211,7 @@ TEST(ShippedKeyBundles, HoldEveryKeyImageOfTheRecipes) {
         EXPECT_FALSE(atlas.set(set)->empty()) << set;
     }
     EXPECT_EQ(atlas.set("Sprite/shu")->size(), 19u);
-    for (int i = 0; i < 17; ++i) EXPECT_NE(atlas.find("lang/" + std::to_string(i)), nullptr);
+    for (int i = 0; i < game::lang::kCount; ++i) EXPECT_NE(atlas.find("lang/" + std::to_string(i)), nullptr);
     EXPECT_NE(atlas.find("fx/flowlight"), nullptr);
 }
 

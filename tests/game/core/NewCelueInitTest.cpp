@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Dates.h"
+#include "game/core/language/LanguageService.h"
 #include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
@@ -367,8 +368,10 @@ class Notifications : public NewCelueInit {
         StrategyLinks::get().scheduleNotice = [this](int id, long long delay, const std::string& text) {
             scheduled.push_back({id, delay, text});
         };
-        CoreLinks::get().localisedText = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+        for (const char* key : {"tuisong0", "tuisong1", "tuisong2"})
+            LanguageService::Instance().Strings[key] = "<" + std::string(key) + ">";
     }
+    ~Notifications() override { LanguageService::ResetForTests(); }
     struct Notice {
         int id;
         long long delay;
@@ -407,16 +410,9 @@ TEST_F(Notifications, NothingIsScheduledWithoutADocument) {
     EXPECT_TRUE(scheduled.empty());
 }
 
-TEST_F(NewCelueInit, AnswersTheCoresStoreIdAndLoginMark) {
-    installStrategyLinks();
-    Json d = document();
-    d["Update"]["NewAppID"] = "glintmoor";
-    apply(d);
-    EXPECT_EQ(CoreLinks::get().appId(), "glintmoor");
+TEST_F(NewCelueInit, ALoginMarksTheStrategy) {
     ShareClass::loginGx();
     EXPECT_TRUE(NewCelue::fbFlag);
-    celue.reset();
-    EXPECT_EQ(CoreLinks::get().appId(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "game/core/language/LanguageService.h"
 #include "game/core/startup/CoreLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 
@@ -488,11 +489,12 @@ TEST_F(NewCelueGetters, RatingPromptOnListedLevelsNotYetPrompted) {
 TEST_F(NewCelueGetters, RatingTextsComeFromTheDocumentInEnglishOnly) {
     Json d = document();
     d["Strategies"]["Review"]["Content"] = {"first", "second"};
-    CoreLinks::get().localisedText = [](std::string_view key) { return "[" + std::string(key) + "]"; };
+    LanguageService::Instance().Strings["Ratetext1"] = "[Ratetext1]";
     NewCelue& c = load(d);
     EXPECT_EQ(c.getRcontent(1), "second");
-    ShareClass::languenow = 3;
+    ShareClass::languenow = lang::Italian;
     EXPECT_EQ(c.getRcontent(1), "[Ratetext1]");
+    LanguageService::ResetForTests();
 }
 
 struct RemindCase {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/core/language/Languages.h"
 #include "game/core/words/ReadChapter.h"
 #include "tests/game/core/WordDataFixture.h"
 
@@ -52,9 +53,9 @@ TEST_F(ReadChapterTest, OtherLanguagesPacksAtTheirBoundaries) {
 
 // Every level lies in the pack packOf names, and the pack tables end on a full last pack.
 TEST_F(ReadChapterTest, PackSizesAgreeWithTheLevelAndPackCounts) {
-    for (int language = 0; language < 17; ++language) {
+    for (int language = 0; language < game::lang::kCount; ++language) {
         ShareClass::languenow = language;
-        if (language == 0) prefs().setInt("MaxEnglishLevels_5_3", 1955);
+        if (language == game::lang::English) prefs().setInt("MaxEnglishLevels_5_3", 1955);
         for (const bool cross : {false, true}) {
             ShareClass::isCrossGame = cross;
             const int levels = ShareClass::Guannum();
@@ -121,7 +122,7 @@ TEST_F(ReadChapterTest, ReadTakesPagesFromTheFirstLineAndPacksFromTheRest) {
 }
 
 TEST_F(ReadChapterTest, MissingChapterResourceLeavesTheNamesEmpty) {
-    ShareClass::languenow = 16;
+    ShareClass::languenow = game::lang::Thai;
     testing_support::LogCapture log;
     ReadChapter::read();
     EXPECT_TRUE(ReadChapter::pagename.empty());

@@ -3,8 +3,12 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
+#include "game/core/language/LanguageService.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/ConfigClass.h"
+#include "game/core/strategy/NewCelue.h"
 #include "tests/game/core/GameTestFixture.h"
+#include "tests/game/core/SoundRecorder.h"
 
 namespace {
 
@@ -12,14 +16,21 @@ using game::ShareClass;
 
 class ShareClassLinksTest : public game_testing::GameTest {
   protected:
-    std::vector<std::string> sounds;
+    game_testing::SoundRecorder sounds{app};
     std::vector<int> pauseTypes;
+    game::NewCelue strategy;
     ShareClassLinksTest() {
         auto& links = game::CoreLinks::get();
-        links.playSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
         links.setAdPauseType = [this](int t) { pauseTypes.push_back(t); };
-        links.appId = [] { return std::string("glintmoor"); };
-        links.localisedText = [](std::string_view key) { return "text of " + std::string(key); };
+        // The strategy names the app's store id; the texts give the mail its opening line.
+        strategy.config = game::Server::Data::ConfigClass::parse(
+            R"({"Update": {"NewAppID": "glintmoor"}, "Strategies": {}})");
+        game::NewCelue::single = &strategy;
+        game::LanguageService::Instance().Strings["ContactContent"] = "text of ContactContent";
+    }
+    ~ShareClassLinksTest() override {
+        game::NewCelue::single = nullptr;
+        game::LanguageService::ResetForTests();
     }
     const engine::io::Settings& settings() { return engine::io::Settings::current(); }
 };
@@ -32,7 +43,7 @@ TEST_F(ShareClassLinksTest, RateOpensTheStoreAppWhenItIsInstalledElseTheWebPage)
     EXPECT_EQ(device->openedUrls[0], settings().storeWebUrl + "glintmoor");
     EXPECT_EQ(device->openedUrls[1], "market://details?id=glintmoor");
     EXPECT_EQ(prefs().getInt("rted"), 1);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"ButtonClick", "ButtonClick"}));
+    EXPECT_EQ(sounds.clips(), (std::vector<std::string>{"ButtonClick", "ButtonClick"}));
     EXPECT_EQ(pauseTypes, (std::vector<int>{1, 1}));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/language/LanguageService.h"
+#include "game/core/strategy/NewCelue.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {
@@ -203,17 +205,18 @@ TEST_F(ShareClassTest, DailyGameLoadsTheCalendarAndRaisesOnlyOnAChange) {
 }
 
 TEST_F(ShareClassTest, SettingTheLanguageSwitchesTextsAndSpritesAndRaisesTheChange) {
-    std::vector<std::string> calls;
-    auto& links = game::CoreLinks::get();
-    links.setLocalisationLanguage = [&](const std::string& name) { calls.push_back("texts " + name); };
-    links.reloadLanguageSprites = [&] { calls.push_back("sprites"); };
-    game_testing::Recorder r;
-    game::EventManager::StartListening("LanguageChange", &r, &game_testing::Recorder::none);
-    ShareClass::setLanguageNow(9);
-    EXPECT_EQ(ShareClass::languageNow(), 9);
+    // Listeners of the change already read the new language's texts.
+    struct TextsAtTheChange {
+        std::vector<std::string> heard;
+        void changed() { heard.push_back(game::LanguageService::Instance().Language().Name); }
+    } listener;
+    game::EventManager::StartListening("LanguageChange", &listener, &TextsAtTheChange::changed);
+    ShareClass::setLanguageNow(game::lang::Swedish);
+    EXPECT_EQ(ShareClass::languageNow(), game::lang::Swedish);
     EXPECT_EQ(ShareClass::Getlanguage(), "Svenska");
-    EXPECT_EQ(calls, (std::vector<std::string>{"texts Svenska", "sprites"}));
-    EXPECT_EQ(r.heard.size(), 1u);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Svenska"}));
+    game::EventManager::StopListening("LanguageChange", &listener, &TextsAtTheChange::changed);
+    game::LanguageService::ResetForTests();
 
     testing_support::LogCapture log;
     ShareClass::setLanguageNow(42);  // a damaged "language" value
@@ -246,14 +249,17 @@ TEST_F(ShareClassTest, TheMaskIsFoundAgainAfterASceneChange) {
 }
 
 TEST_F(ShareClassTest, LoginRefreshesStrategyQuestsAndTexts) {
+    game::NewCelue::fbFlag = false;
     std::vector<std::string> calls;
-    game::CoreLinks::get().markSocialLogin = [&] { calls.push_back("fbFlag"); };
-    game::CoreLinks::get().refreshQuestsAfterLogin = [&] { calls.push_back("quests"); };
+    game::CoreLinks::get().refreshQuestsAfterLogin = [&] {
+        calls.push_back(game::NewCelue::fbFlag ? "quests after the login mark" : "quests");
+    };
     game_testing::Recorder r;
     game::EventManager::StartListening("LanguageChange", &r, &game_testing::Recorder::none);
     ShareClass::loginGx();
-    EXPECT_EQ(calls, (std::vector<std::string>{"fbFlag", "quests"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"quests after the login mark"}));
     EXPECT_EQ(r.heard.size(), 1u);
+    game::NewCelue::fbFlag = false;
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/widgets/ArcMove.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/widgets/ArcMove.h"
+#include "tests/game/core/SoundRecorder.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {
@@ -32,7 +33,6 @@ class WalletTest : public game_testing::StrategyFixture {
             return false;
         };
         links.swipeInProgress = [this] { return swiping; };
-        CoreLinks::get().playSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
         apply(document());  // the special-offer threshold is 200 coins without a purchase
     }
     ~WalletTest() override { scjinbiLinks::reset(); }
@@ -70,7 +70,7 @@ class WalletTest : public game_testing::StrategyFixture {
     engine::Ref<scjinbi> counter;
     int uploads = 0, offerRefreshes = 0, spent = 0, shopOpenings = 0;
     bool swiping = false;
-    std::vector<std::string> sounds;
+    game_testing::SoundRecorder sounds{app};
     std::vector<int> values;  // each new number shown while watching
     int lastShown = 0;
 };
@@ -90,12 +90,12 @@ TEST_F(WalletTest, SpendingShowsAndStoresAtOnceAndFeedsTheQuest) {
     EXPECT_EQ(prefs().getInt("Totalcoin"), 70);
     EXPECT_FALSE(prefs().dirty()) << "saved at once";
     EXPECT_EQ(spent, 30);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds.clips().empty());
     EXPECT_EQ(uploads, 1);
 
     c.addcoin(50);
     EXPECT_EQ(prefs().getInt("Totalcoin"), 120);
-    EXPECT_EQ(sounds, std::vector<std::string>{"GetCoin"});
+    EXPECT_EQ(sounds.clips(), std::vector<std::string>{"GetCoin"});
     EXPECT_EQ(spent, 30);
 }
 
@@ -106,7 +106,7 @@ TEST_F(WalletTest, ARestoredBalanceIsShownThroughAZeroChange) {
     EXPECT_EQ(shown(), "999");
     EXPECT_EQ(c.jb, 999);
     EXPECT_EQ(uploads, 1);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds.clips().empty());
 }
 
 TEST_F(WalletTest, EveryChangeBelowTheOfferThresholdRefreshesTheOffer) {
@@ -163,7 +163,8 @@ TEST_F(WalletTest, ArcCoinsFlyOneAfterAnotherAndLandOnTheCounter) {
     EXPECT_EQ(flying.size(), 1u) << "the first coin leaves 0.3 s after the call";
     watch(1.5);
     EXPECT_EQ(values, (std::vector<int>{101, 102, 103}));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GetCoin"), 3);
+    const auto clips = sounds.clips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "GetCoin"), 3);
     flying.clear();
     c.node().componentsInChildren(flying, true);
     EXPECT_TRUE(flying.empty()) << "each coin removes itself when it lands";
@@ -213,12 +214,12 @@ TEST_F(WalletTest, WithoutACounterOnlyTheStoreChanges) {
     EXPECT_EQ(prefs().getInt("Totalcoin"), 6);
     EXPECT_FALSE(prefs().dirty());
     EXPECT_EQ(uploads + spent + offerRefreshes, 0);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds.clips().empty());
 
     scjinbi& c = open(6);
     scjinbi::bucAddcoin(5);
     EXPECT_EQ(c.jb, 11);
-    EXPECT_EQ(sounds, std::vector<std::string>{"GetCoin"});
+    EXPECT_EQ(sounds.clips(), std::vector<std::string>{"GetCoin"});
 }
 
 }  // namespace

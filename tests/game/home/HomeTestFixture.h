@@ -3,7 +3,6 @@
 // the openers' dialogs really open.
 #include "game/core/dialogs/DialogLook.h"
 #include "game/home/Daily.h"
-#include "game/home/HomeLinks.h"
 #include "game/home/WeeklyManager.h"
 #include "game/home/taskInformation.h"
 #include "tests/game/core/GameTestFixture.h"
@@ -22,7 +21,6 @@ class HomeTest : public game_testing::GameTest {
     ~HomeTest() override { resetHome(); }
 
     static void resetHome() {
-        game::home::HomeLinks::reset();
         game::home::taskInformation::resetForTests();
         game::home::WeeklyManager::resetForTests();
         game::home::Daily::dailytype = -1;

@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/io/Resources.h"
+#include "game/core/strategy/ConfigClass.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/chelue.h"
+#include "game/core/words/ReadChapter.h"
+#include "game/home/HomeLinks.h"
 #include "game/home/StorageTank.h"
 #include "game/home/ThemeOpeners.h"
 #include "game/home/Theme_start.h"
 #include "game/home/WordPass.h"
+#include "game/level/LevelTemplates.h"
 #include "tests/game/home/HomeTestFixture.h"
 
 namespace {
@@ -14,7 +21,23 @@ using game::ShareClass;
 using game::home::taskInformation;
 using game::home::WeeklyManager;
 
-class ProgressionTest : public home_testing::HomeTest {};
+class ProgressionTest : public home_testing::HomeTest {
+  protected:
+    ~ProgressionTest() override {
+        game::NewCelue::single = nullptr;
+        game::chelue::reset();
+        game::ReadChapter::sr.reset();
+    }
+    // The strategy as start-up applies it, with quests on for every player bucket.
+    void questsOn() {
+        strategy_ = std::make_unique<game::NewCelue>();
+        strategy_->config =
+            game::Server::Data::ConfigClass::parse(R"({"Update": {}, "Strategies": {"Quest_enable": 10}})");
+        ASSERT_TRUE(strategy_->config.has_value());
+        game::NewCelue::single = strategy_.get();
+    }
+    std::unique_ptr<game::NewCelue> strategy_;
+};
 
 TEST_F(ProgressionTest, QuestTotalsCountOnlyInEnglishWithQuestsOn) {
     game_testing::Recorder receive;
@@ -24,7 +47,7 @@ TEST_F(ProgressionTest, QuestTotalsCountOnlyInEnglishWithQuestsOn) {
     EXPECT_FALSE(prefs().hasKey("CoinsCostTotal_4_9"));  // quests off
 
     taskInformation::resetForTests();
-    game::home::HomeLinks::get().questActive = [] { return true; };
+    questsOn();
     auto& quests = taskInformation::instance();
     quests.setTotalCoinsCost(900);
     EXPECT_EQ(quests.TotalCoinsCost(), 900);
@@ -69,7 +92,7 @@ TEST_F(ProgressionTest, ALoginRebuildsTheQuestBaselines) {
     quests.weeklevelforFb = 12;
     ShareClass::loginGx();
     EXPECT_EQ(prefs().getInt("Reachlevel_4_9"), 150);
-    EXPECT_EQ(prefs().getInt("CollectTree_4_9"), 150);
+    EXPECT_EQ(prefs().getInt("CollectTree_4_9"), 350) << "95 finished levels have earned 335 leaves";
     EXPECT_FALSE(prefs().hasKey("weekendquesttotal_4_9"));
     EXPECT_EQ(prefs().getInt("weekendquestlevel_4_9"), 83);
 
@@ -147,15 +170,14 @@ TEST_F(ProgressionTest, NoticesOpenOnceUnderTheirConditions) {
     EXPECT_TRUE(Theme_BenefitEnd::Open());
     EXPECT_FALSE(Theme_BenefitEnd::Open());
 
-    int doubled = 0;
-    HomeLinks::get().doubleFreeCoin = [&] { ++doubled; };
+    const int freeCoins = game::chelue::freecoin;
     game_testing::Recorder money;
     game::EventManager::StartListening("RewardMoneyChange", &money, &game_testing::Recorder::none);
     prefs().setInt("PaidForecastUser", 3);
     prefs().setInt("PaidForecastType", 1);
     EXPECT_TRUE(Theme_DoubleReawrd::Open());
     EXPECT_FALSE(Theme_DoubleReawrd::Open());
-    EXPECT_EQ(doubled, 1);
+    EXPECT_EQ(game::chelue::freecoin, 2 * freeCoins) << "doubled once";
     EXPECT_EQ(money.heard.size(), 1u);
 
     prefs().setInt("WordPassUser", 1);
@@ -168,27 +190,31 @@ TEST_F(ProgressionTest, NoticesOpenOnceUnderTheirConditions) {
     prefs().setInt("RecordAwardUser", 1);
     prefs().setInt("RecordAwardShowLevel", 30);
     prefs().setInt("RecordAwardInterval", 10);
-    EXPECT_FALSE(Theme_RecordAward::Open());  // no video to offer
-    HomeLinks::get().hascash = [] { return true; };
-    EXPECT_TRUE(Theme_RecordAward::Open());
+    EXPECT_TRUE(Theme_RecordAward::due());
+    EXPECT_FALSE(Theme_RecordAward::Open()) << "no rewarded video to offer in this build";
     prefs().setInt("RecordAwardInterval", 11);
-    EXPECT_FALSE(Theme_RecordAward::Open());
+    EXPECT_FALSE(Theme_RecordAward::due());
+    prefs().setInt("RecordAwardInterval", 10);
+    prefs().setInt("RecordAwardUser", 0);
+    EXPECT_FALSE(Theme_RecordAward::due());
+    prefs().setInt("RecordAwardUser", 1);
+    prefs().setInt("MaxLevelFinish", 28);
+    prefs().setInt("RecordAwardShowLevel", 0);
+    EXPECT_FALSE(Theme_RecordAward::due()) << "not before 29 finished levels";
 }
 
 TEST_F(ProgressionTest, TheWeeklyOfferLeadsToTheLevelCompletePanel) {
     game::PreLoading::addTemplate(app.engine().templates(), "WeeklyBuy", [](engine::Node& root) {
         root.addBehaviour<game::home::Theme_WeeklyBuy>();
     });
-    int completes = 0;
-    game::home::HomeLinks::get().openLevelComplete = [&] { ++completes; };
+    game::level_templates::registerAll(app.engine().templates());
     prefs().setInt("PaidForecastUser", 3);
     ShareClass::level = 12;
     ASSERT_TRUE(game::home::Theme_WeeklyBuy::Open());
     EXPECT_TRUE(game::home::Theme_WeeklyBuy::beforFinish);
     game::Dialog::currentDialog()->Hide(0);
     app.step(0.4);
-    EXPECT_EQ(completes, 1);
-    EXPECT_FALSE(ShareClass::zhepanl()->activeSelf());
+    EXPECT_EQ(front(), "Theme_finishpanl");
 }
 
 TEST_F(ProgressionTest, TheHomeScreenResetsTheModeAndALevelRowStartsItsLevel) {
@@ -199,10 +225,11 @@ TEST_F(ProgressionTest, TheHomeScreenResetsTheModeAndALevelRowStartsItsLevel) {
     EXPECT_EQ(ShareClass::level, -1);
     EXPECT_FALSE(ShareClass::isCrossGame || ShareClass::isDayGame);
 
-    std::vector<int> loaded;
-    game::home::HomeLinks::get().loadChapterNames = [&](int language) { loaded.push_back(language); };
-    ShareClass::setLanguageNow(4);
-    EXPECT_EQ(loaded, (std::vector<int>{4}));
+    ShareClass::setLanguageNow(game::lang::Spanish);
+    EXPECT_EQ(game::ReadChapter::sr,
+              engine::io::Resources::read(game::ReadChapter::Langue[game::lang::Spanish]))
+        << "the chapter names follow the language";
+    EXPECT_FALSE(game::ReadChapter::pagename.empty());
 
     app.scenes().registerScene("Game2", [](engine::Scene& s) { s.createNode("Canvas"); });
     auto& row = canvas.addChild("row").addBehaviour<game::home::theme_gL>();

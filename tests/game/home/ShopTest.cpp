@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/home/shangcParent.h"
+#include "tests/game/core/SoundRecorder.h"
 #include "tests/game/home/HomeTestFixture.h"
 
 namespace {
@@ -11,17 +12,14 @@ using game::home::shangcParent;
 
 class ShopTest : public home_testing::HomeTest {
   protected:
-    ShopTest() {
-        panels({"Shangc"});
-        game::CoreLinks::get().playSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
-    }
-    std::vector<std::string> sounds;
+    ShopTest() { panels({"Shangc"}); }
+    game_testing::SoundRecorder sounds{app};
 };
 
 TEST_F(ShopTest, AButtonOpensTheShopWithAClickAndCountsNothingElse) {
     prefs().setInt("PaidForecastUser", 1);
     shangcParent::shangcbtn(1);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"ButtonClick"}));
+    EXPECT_EQ(sounds.clips(), (std::vector<std::string>{"ButtonClick"}));
     EXPECT_EQ(prefs().getInt("Tosc"), 1);
     EXPECT_EQ(prefs().getInt("ShopCount"), 1);
     EXPECT_EQ(ShareClass::jumpOneLevel, 0);
@@ -66,7 +64,7 @@ TEST_F(ShopTest, ForcedOpeningsAreCountedForThePaidForecastGroups) {
             EXPECT_FALSE(prefs().hasKey("PaidForecastType")) << c.group << " " << c.totalBefore;
         }
     }
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds.clips().empty());
 }
 
 TEST_F(ShopTest, OneSaleOfAnHourRunsPerCalendarDay) {

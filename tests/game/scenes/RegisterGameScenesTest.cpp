@@ -8,17 +8,16 @@
 #include "game/RegisterGameScenes.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/startup/GameMatch.h"
-#include "game/core/strategy/NewCelue.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/startup/Splash.h"
 #include "game/core/startup/SplashLinks.h"
-#include "game/core/strategy/Strategy.h"
-#include "game/core/strategy/StrategyLinks.h"
 #include "game/core/startup/TransitionCtrl.h"
-#include "game/core/strategy/chelue.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/state/scjinbiLinks.h"
-#include "game/home/HomeLinks.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/Strategy.h"
+#include "game/core/strategy/StrategyLinks.h"
+#include "game/core/strategy/chelue.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/home/WeeklyManager.h"
 #include "game/home/taskInformation.h"
 #include "game/minigames/DataManager.h"
@@ -41,7 +40,6 @@ class GameRoadTest : public game_testing::GameTest {
         SplashLinks::reset();
         scjinbiLinks::reset();
         StrategyLinks::reset();
-        home::HomeLinks::reset();
         home::taskInformation::resetForTests();
         home::WeeklyManager::resetForTests();
         minigames::DataManager::Clear();

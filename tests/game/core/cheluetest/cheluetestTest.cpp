@@ -12,10 +12,7 @@ using namespace game_testing;
 
 class DeveloperCommands : public StrategyFixture {
   protected:
-    DeveloperCommands() {
-        StrategyLinks::get().addCoins = [this](int n) { coins += n; };
-    }
-    int coins = 0;
+    int coins() { return prefs().getInt("Totalcoin"); }
 };
 
 TEST_F(DeveloperCommands, LevelAndCrossSetTheCurrentLanguagesProgress) {
@@ -31,8 +28,7 @@ TEST_F(DeveloperCommands, LevelAndCrossSetTheCurrentLanguagesProgress) {
 
 TEST_F(DeveloperCommands, MoneyGoesThroughTheWallet) {
     EXPECT_TRUE(cheluetest::run("money 300"));
-    EXPECT_EQ(coins, 300);
-    EXPECT_FALSE(prefs().hasKey("Totalcoin"));
+    EXPECT_EQ(coins(), 300);
 }
 
 TEST_F(DeveloperCommands, TestGroupCommandsPutThePlayerInOneGroup) {
@@ -69,7 +65,7 @@ TEST_F(DeveloperCommands, CommandsWithoutANumberDoNothing) {
                                 "money 99999999999", ""}) {
         EXPECT_FALSE(cheluetest::run(command)) << command;
     }
-    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(prefs().hasKey("finishnum"));
     EXPECT_TRUE(log.contains("99999999999"));
 }
@@ -85,7 +81,7 @@ TEST_F(DeveloperCommands, TheButtonRunsTheTypedText) {
     auto& box = canvas.addBehaviour<cheluetest>();
     box.input = "money 40";
     box.button();
-    EXPECT_EQ(coins, 40);
+    EXPECT_EQ(coins(), 40);
 }
 
 }  // namespace
