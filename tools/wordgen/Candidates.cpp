@@ -45,12 +45,14 @@ SeedPool::SeedPool(const Lexicon& lex, int letters) {
 }
 
 SeedPool::Seed* SeedPool::take(int minWords, Rng& rng, std::unordered_set<Word>& usedSignatures,
-                               const std::unordered_set<Word>* skip, const std::unordered_set<Word>* avoid) {
+                               const std::unordered_set<Word>* skip, const std::unordered_set<Word>* avoid,
+                               bool avoidAlways) {
     constexpr int kWindow = 3;
     Seed* window[kWindow] = {};
     int found = 0;
     for (const bool avoiding : {true, false}) {
         if (avoiding && avoid == nullptr) continue;
+        if (!avoiding && avoid != nullptr && avoidAlways) break;
         for (Seed& s : seeds_) {
             if (s.used || s.spellable < minWords) continue;
             if (usedSignatures.count(s.signature)) {

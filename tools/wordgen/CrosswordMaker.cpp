@@ -232,7 +232,8 @@ std::vector<CrossLevel> makeCrosswords(const Lexicon& lex, int count, std::uint6
             want.maxSide = std::max(shape.maxSide, want.letters + 1);
             for (int tries = 0; tries < 30 && level.words.empty(); ++tries) {
                 SeedPool& from = pool(want.letters);
-                SeedPool::Seed* s = from.take(want.minWords, rng, used, &skip, &avoid);
+                // Another mode's letter sets only once the shape has been relaxed as far as it goes.
+                SeedPool::Seed* s = from.take(want.minWords, rng, used, &skip, &avoid, relax < 11);
                 if (s == nullptr) break;
                 const WheelWords words = wordsOf(lex, s->signature);
                 std::vector<Word> list;

@@ -47,8 +47,14 @@ WordRules::WordRules(const Language& lang, std::string_view blocklist, std::stri
     : japanese_(lang.code == "jp"), blocklist_(lang, blocklist) {
     for (std::string_view line : splitLines(abbreviations)) {
         line = trimmed(line);
-        if (const auto w = decodeUtf8(line); w && !w->empty())
-            if (Word n = lang.normalize(*w); !n.empty()) abbreviations_.insert(std::move(n));
+        // "xx: ..." holds for language xx only.
+        if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+            if (line.substr(0, colon) != lang.code) continue;
+            line = line.substr(colon + 1);
+        }
+        for (std::string_view item : split(line, ' '))
+            if (const auto w = decodeUtf8(item); w && !w->empty())
+                if (Word n = lang.normalize(*w); !n.empty()) abbreviations_.insert(std::move(n));
     }
 }
 

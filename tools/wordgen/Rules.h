@@ -30,7 +30,8 @@ class WordRules {
   public:
     WordRules() = default;
     WordRules(const Blocklist& blocklist) : blocklist_(blocklist) {}  // NOLINT: a blocklist alone is rules
-    // abbreviations: one a line, in any case, "#" comments (shared by every language).
+    // abbreviations: several a line, in any case, "#" comments; a line "xx: ..." holds for language xx
+    // only, the others for every language.
     WordRules(const Language& lang, std::string_view blocklist, std::string_view abbreviations);
 
     // Why the word may not be used at all ("blocked", "abbreviation", "bare syllable"); empty: usable.

@@ -1,6 +1,7 @@
 // wordgen: rebuilds the shipped word archives and chapter resources from public dictionaries.
 // Run from the repository root (./dev.sh wordgen does); every path below can be changed by an option.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,16 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+double accentShare(const Lexicon& lex) {
+    std::size_t all = 0, accented = 0;
+    for (int n = lex.language().minWordLength; n <= lex.language().maxWheel; ++n)
+        for (const Word& w : lex.validWords(n)) {
+            ++all;
+            if (std::any_of(w.begin(), w.end(), [](char32_t c) { return c > 0x7F; })) ++accented;
+        }
+    return all == 0 ? 0.0 : static_cast<double>(accented) / static_cast<double>(all);
+}
+
 int printSample(const Options& o) {
     const ResourceReader read = assetReader(o.assets, archivePassword(o.assets));
     for (const Language& l : languages())
@@ -150,13 +161,20 @@ int run(const Options& o) {
     runParallel(static_cast<int>(reports.size()), o.threads, [&](int i) {
         if (i == static_cast<int>(jobs.size())) {
             if (o.only.empty() || o.only.count("en")) {
-                reports[static_cast<std::size_t>(i)] = validateDaily(read, kDailyCount);
+                const WordRules rules = wordRules(languages()[0], o.blocklists);
+                reports[static_cast<std::size_t>(i)] = validateDaily(read, kDailyCount, &rules);
                 reports[static_cast<std::size_t>(i)].merge(validateDefinitions(read));
             }
             return;
         }
         const Language& l = *jobs[static_cast<std::size_t>(i)].lang;
-        reports[static_cast<std::size_t>(i)] = validateLanguage(l, shippedExpectation(l), read);
+        const WordRules rules = wordRules(l, o.blocklists);
+        Expectation expect = shippedExpectation(l);
+        expect.rules = &rules;
+        reports[static_cast<std::size_t>(i)] = validateLanguage(l, expect, read);
+        const Lexicon lex = load(l);
+        reports[static_cast<std::size_t>(i)].merge(validateAgainstDictionary(
+            l, read, [&](const Word& w) { return lex.isValid(w); }, accentShare(lex)));
         if (hasMiniGames(l))
             reports[static_cast<std::size_t>(i)].merge(validateMiniGames(l, read, l.index == 0));
     });
