@@ -28,22 +28,43 @@ SeedPool::SeedPool(const Lexicon& lex, int letters) {
         const int n = static_cast<int>(wordsOf(lex, sig).ranked.size());
         seeds_.push_back({std::move(sig), r, n});
     }
+    // The widest wheel runs out of common words that fill it first (Japanese kana, Thai):
+    // then the letters of a dictionary word serve, with common shorter words as the answers.
+    if (letters == lex.language().maxWheel) {
+        std::vector<Seed> more;
+        for (const Word& w : lex.validWords(letters)) {
+            Word sig = signatureOf(w);
+            if (!seen.insert(sig).second) continue;
+            const int n = static_cast<int>(wordsOf(lex, sig).ranked.size());
+            if (n >= 3) more.push_back({std::move(sig), -1, n});
+        }
+        std::stable_sort(more.begin(), more.end(),
+                         [](const Seed& a, const Seed& b) { return a.spellable > b.spellable; });
+        seeds_.insert(seeds_.end(), more.begin(), more.end());
+    }
 }
 
 SeedPool::Seed* SeedPool::take(int minWords, Rng& rng, std::unordered_set<Word>& usedSignatures,
-                               const std::unordered_set<Word>* skip) {
+                               const std::unordered_set<Word>* skip, const std::unordered_set<Word>* avoid,
+                               bool avoidAlways) {
     constexpr int kWindow = 3;
     Seed* window[kWindow] = {};
     int found = 0;
-    for (Seed& s : seeds_) {
-        if (s.used || s.spellable < minWords) continue;
-        if (usedSignatures.count(s.signature)) {
-            s.used = true;
-            continue;
+    for (const bool avoiding : {true, false}) {
+        if (avoiding && avoid == nullptr) continue;
+        if (!avoiding && avoid != nullptr && avoidAlways) break;
+        for (Seed& s : seeds_) {
+            if (s.used || s.spellable < minWords) continue;
+            if (usedSignatures.count(s.signature)) {
+                s.used = true;
+                continue;
+            }
+            if (skip != nullptr && skip->count(s.signature)) continue;
+            if (avoiding && avoid->count(s.signature)) continue;
+            window[found++] = &s;
+            if (found == kWindow) break;
         }
-        if (skip != nullptr && skip->count(s.signature)) continue;
-        window[found++] = &s;
-        if (found == kWindow) break;
+        if (found > 0) break;
     }
     if (found == 0) return nullptr;
     Seed* pick = window[rng.below(found)];

@@ -25,15 +25,18 @@ class SeedPool {
     SeedPool(const Lexicon& lex, int letters);
     struct Seed {
         Word signature;
-        int word;       // rank of the most common word with all these letters
+        int word;       // rank of the most common word with all these letters; -1: no common one
         int spellable;  // number of common words these letters spell
         bool used = false;
     };
     // Takes an unused seed that spells at least minWords common words: one of the first few such
     // seeds (by rank) at random, so runs of similar levels are broken up. Null when none is left.
-    // Seeds in `skip` are passed over (the ones a level has already tried and given up).
+    // Seeds in `skip` are passed over (the ones a level has already tried and given up), and so are
+    // the ones in `avoid` (another mode's letter sets) while any other seed is left (always, with
+    // avoidAlways).
     Seed* take(int minWords, Rng& rng, std::unordered_set<Word>& usedSignatures,
-               const std::unordered_set<Word>* skip = nullptr);
+               const std::unordered_set<Word>* skip = nullptr,
+               const std::unordered_set<Word>* avoid = nullptr, bool avoidAlways = false);
     // Gives a taken seed back, for a later level to try.
     void release(Seed* seed, std::unordered_set<Word>& usedSignatures);
 

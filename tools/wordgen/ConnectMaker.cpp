@@ -34,26 +34,26 @@ std::vector<ConnectLevel> makeConnectLevels(const Lexicon& lex, int count, std::
     std::unordered_set<Word> used;
     std::vector<ConnectLevel> levels;
     levels.reserve(static_cast<std::size_t>(count));
+    int wheel = 0;  // the wheel never shrinks from one level to the next
     for (int i = 0; i < count; ++i) {
         const ConnectShape shape = connectShape(lang, i, count);
-        // When the wanted shape is used up, first try longer wheels, then fewer answers, then shorter
-        // wheels: a level a little harder than planned beats a missing one.
+        // When the wanted shape is used up, try longer wheels, then one answer fewer on each: a level a
+        // little harder than planned beats a missing one, and an easier one would break the climb.
         SeedPool::Seed* s = nullptr;
-        for (int minWords = shape.minAnswers; minWords >= 1 && s == nullptr; --minWords) {
-            for (int L = shape.letters; L <= lang.maxWheel && s == nullptr; ++L)
-                s = pool(L).take(minWords, rng, used);
-            for (int L = shape.letters - 1; L >= 3 && s == nullptr; --L)
-                s = pool(L).take(minWords, rng, used);
-        }
+        const int from = std::max(shape.letters, wheel);
+        for (int minWords = shape.minAnswers; minWords >= std::max(2, shape.minAnswers - 2) && s == nullptr;
+             --minWords)
+            for (int L = from; L <= lang.maxWheel && s == nullptr; ++L) s = pool(L).take(minWords, rng, used);
         if (s == nullptr)
             throw std::runtime_error(std::string(lang.code) + ": words ran out at connect level " +
                                      std::to_string(i));
+        wheel = static_cast<int>(s->signature.size());
         const WheelWords words = wordsOf(lex, s->signature);
         ConnectLevel level;
         // The seed's own word first, then at most one more word of all the letters, then by frequency.
-        const Word& seedWord = lex.ranked()[static_cast<std::size_t>(s->word)];
-        level.answers.push_back(seedWord);
-        int fullLength = 1;
+        const Word seedWord = s->word >= 0 ? lex.ranked()[static_cast<std::size_t>(s->word)] : Word{};
+        if (!seedWord.empty()) level.answers.push_back(seedWord);
+        int fullLength = seedWord.empty() ? 0 : 1;
         for (int r : words.ranked) {
             if (static_cast<int>(level.answers.size()) >= shape.maxAnswers) break;
             const Word& w = lex.ranked()[static_cast<std::size_t>(r)];

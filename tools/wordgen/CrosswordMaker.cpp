@@ -210,7 +210,8 @@ CrossLevel layoutCrossword(const std::vector<Word>& words, const CrossShape& sha
 namespace {
 
 template <typename ShapeFn>
-std::vector<CrossLevel> makeCrosswords(const Lexicon& lex, int count, std::uint64_t seed, ShapeFn shapeOf) {
+std::vector<CrossLevel> makeCrosswords(const Lexicon& lex, int count, std::uint64_t seed,
+                                       const std::unordered_set<Word>& avoid, ShapeFn shapeOf) {
     const Language& lang = lex.language();
     Rng rng(seed);
     SeedPools pool(lex);
@@ -231,10 +232,12 @@ std::vector<CrossLevel> makeCrosswords(const Lexicon& lex, int count, std::uint6
             want.maxSide = std::max(shape.maxSide, want.letters + 1);
             for (int tries = 0; tries < 30 && level.words.empty(); ++tries) {
                 SeedPool& from = pool(want.letters);
-                SeedPool::Seed* s = from.take(want.minWords, rng, used, &skip);
+                // Another mode's letter sets only once the shape has been relaxed as far as it goes.
+                SeedPool::Seed* s = from.take(want.minWords, rng, used, &skip, &avoid, relax < 11);
                 if (s == nullptr) break;
                 const WheelWords words = wordsOf(lex, s->signature);
-                std::vector<Word> list{lex.ranked()[static_cast<std::size_t>(s->word)]};
+                std::vector<Word> list;
+                if (s->word >= 0) list.push_back(lex.ranked()[static_cast<std::size_t>(s->word)]);
                 for (int r : words.ranked)
                     if (r != s->word) list.push_back(lex.ranked()[static_cast<std::size_t>(r)]);
                 level = layoutCrossword(list, want, rng);
@@ -263,12 +266,15 @@ std::vector<CrossLevel> makeCrosswords(const Lexicon& lex, int count, std::uint6
 
 }  // namespace
 
-std::vector<CrossLevel> makeCrossLevels(const Lexicon& lex, int count, std::uint64_t seed) {
-    return makeCrosswords(lex, count, seed, [&](int i) { return crossShape(lex.language(), i, count); });
+std::vector<CrossLevel> makeCrossLevels(const Lexicon& lex, int count, std::uint64_t seed,
+                                        const std::unordered_set<Word>& avoid) {
+    return makeCrosswords(lex, count, seed, avoid,
+                          [&](int i) { return crossShape(lex.language(), i, count); });
 }
 
-std::vector<CrossLevel> makeDailyPool(const Lexicon& lex, int count, std::uint64_t seed) {
-    return makeCrosswords(lex, count, seed, [count](int i) { return dailyShape(i, count); });
+std::vector<CrossLevel> makeDailyPool(const Lexicon& lex, int count, std::uint64_t seed,
+                                      const std::unordered_set<Word>& avoid) {
+    return makeCrosswords(lex, count, seed, avoid, [count](int i) { return dailyShape(i, count); });
 }
 
 }  // namespace wordgen

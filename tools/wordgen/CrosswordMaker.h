@@ -2,6 +2,7 @@
 // Crossword levels: words of one letter wheel laid on a small grid, crossing on equal letters.
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/wordgen/Levels.h"
@@ -26,8 +27,11 @@ CrossShape dailyShape(int entry, int count);
 // smallest area. Returns an empty level when fewer than minWords fit.
 CrossLevel layoutCrossword(const std::vector<Word>& words, const CrossShape& shape, Rng& rng);
 
-// Makes `count` crosswords (or the 300 daily entries), each on its own letter set.
-std::vector<CrossLevel> makeCrossLevels(const Lexicon& lex, int count, std::uint64_t seed);
-std::vector<CrossLevel> makeDailyPool(const Lexicon& lex, int count, std::uint64_t seed);
+// Makes `count` crosswords (or the 300 daily entries), each on its own letter set. Letter sets in
+// `avoid` (the connect levels') are taken only when no other set of the wanted shape is left.
+std::vector<CrossLevel> makeCrossLevels(const Lexicon& lex, int count, std::uint64_t seed,
+                                        const std::unordered_set<Word>& avoid = {});
+std::vector<CrossLevel> makeDailyPool(const Lexicon& lex, int count, std::uint64_t seed,
+                                      const std::unordered_set<Word>& avoid = {});
 
 }  // namespace wordgen

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tools/wordgen/Validator.h"
+
 namespace wordgen {
 namespace {
 
@@ -52,6 +54,7 @@ WordNet::WordNet(const std::string& dir) {
             const int synsets = std::stoi(std::string(f[2]));
             const int pointers = std::stoi(std::string(f[3]));
             const std::size_t first = 4 + static_cast<std::size_t>(pointers) + 2;
+            if (first - 1 < f.size()) p.tagged[std::string(f[0])] = std::stoi(std::string(f[first - 1]));
             auto& offsets = p.index[std::string(f[0])];
             for (int k = 0; k < synsets && first + static_cast<std::size_t>(k) < f.size(); ++k)
                 offsets.push_back(std::stol(std::string(f[first + static_cast<std::size_t>(k)])));
@@ -132,19 +135,55 @@ std::vector<WordNet::Part> WordNet::lookup(std::string_view word, int maxSenses)
         for (const std::string& base : bases(pos, w)) {
             for (long off : pos.index.at(base)) {
                 if (static_cast<int>(part.senses.size()) >= maxSenses) break;
+                if (isName(pos, off, base)) continue;
                 Sense s = sense(pos, off);
+                // Examples that do not show the word belong to another word of the synset.
+                std::erase_if(s.examples, [&](const std::string& e) { return !exampleShowsWord(e, w); });
                 if (!s.meaning.empty()) part.senses.push_back(std::move(s));
             }
             if (!part.senses.empty()) break;  // the first base form that has senses speaks for the word
         }
         if (!part.senses.empty()) parts.push_back(std::move(part));
     }
-    // The part of speech with the most senses in WordNet's order first would need sense counts;
-    // nouns, verbs, adjectives, adverbs is WordNet's own order and keeps files stable.
+    // The part of speech readers meet most first (by WordNet's tagged sense counts), so "can" is not
+    // first a noun; ties keep WordNet's order of nouns, verbs, adjectives, adverbs.
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const Part& a, const Part& b) { return tagged(a.type, w) > tagged(b.type, w); });
+    // Written definitions (function words, modal verbs) speak first for their word.
+    if (const auto it = written_.find(w); it != written_.end()) {
+        std::erase_if(parts, [&](const Part& p) { return p.type == it->second.type; });
+        parts.insert(parts.begin(), it->second);
+    }
     if (static_cast<int>(parts.size()) > kMaxParts) parts.resize(kMaxParts);
-    if (parts.empty())
-        if (const auto it = written_.find(w); it != written_.end()) parts.push_back(it->second);
     return parts;
+}
+
+bool WordNet::isName(const Pos& pos, long offset, const std::string& lemma) const {
+    const Synset s = synset(pos, offset);
+    for (const auto& p : s.pointers)
+        if (p.symbol == "@i") return true;  // an instance: a person, a place, an event
+    for (const std::string& word : s.words) {
+        if (word.size() != lemma.size()) continue;
+        bool same = true, capital = false;
+        for (std::size_t k = 0; k < word.size() && same; ++k) {
+            const char c = word[k];
+            if (c >= 'A' && c <= 'Z') capital = true;
+            same = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == lemma[k];
+        }
+        if (same) return capital;  // written with a capital in this sense: a name or an abbreviation
+    }
+    return false;
+}
+
+int WordNet::tagged(const std::string& type, const std::string& word) const {
+    int best = 0;
+    for (const Pos& pos : pos_) {
+        if (pos.type != type) continue;
+        for (const std::string& base : bases(pos, word))
+            if (const auto it = pos.tagged.find(base); it != pos.tagged.end())
+                best = std::max(best, it->second);
+    }
+    return best;
 }
 
 WordNet::Synset WordNet::synset(const Pos& pos, long offset) {

@@ -24,8 +24,10 @@ class WordNet {
         std::string type;  // "noun", "verb", "adjective", "adverb"
         std::vector<Sense> senses;
     };
-    // Senses of a word (lower case) in the most frequent order WordNet gives; inflected forms are
-    // traced to their base form (exception lists, then the usual suffix rules).
+    // Senses of a word (lower case): the written definition first where there is one, then the parts
+    // of speech by how often WordNet's corpus met them, each in WordNet's order of senses; senses that
+    // are names, places or abbreviations are left out, and so are examples not showing the word.
+    // Inflected forms are traced to their base form (exception lists, then the usual suffix rules).
     // Written definitions of words WordNet leaves out (function words): tab-separated lines of word,
     // part of speech, meaning and an optional example; "#" starts a comment line.
     void addWritten(std::string_view tsv);
@@ -42,7 +44,11 @@ class WordNet {
         std::string data;  // whole data file; synsets are addressed by byte offset
         std::unordered_map<std::string, std::vector<long>> index;
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
+        std::unordered_map<std::string, int> tagged;  // lemma -> senses tagged in WordNet's corpus
     };
+    // Whether the sense names something (an instance, or the word written with capitals there).
+    bool isName(const Pos& pos, long offset, const std::string& lemma) const;
+    int tagged(const std::string& type, const std::string& word) const;
     std::vector<std::string> bases(const Pos& pos, const std::string& word) const;
     Sense sense(const Pos& pos, long offset) const;
     struct Synset {

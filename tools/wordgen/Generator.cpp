@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 
 #include "tools/wordgen/ConnectMaker.h"
 #include "tools/wordgen/CrosswordMaker.h"
@@ -64,7 +65,8 @@ std::vector<OutputFile> generate(const std::vector<Job>& jobs, const LexiconLoad
         lexicons[static_cast<std::size_t>(i)].emplace(load(*jobs[static_cast<std::size_t>(i)].lang));
         const Lexicon& lex = *lexicons[static_cast<std::size_t>(i)];
         note(std::string(lex.language().code) + ": " + std::to_string(lex.ranked().size()) + " common, " +
-             std::to_string(lex.validCount()) + " valid words (" + std::to_string(secondsSince(t0)) + " s)");
+             std::to_string(lex.validCount()) + " valid words (" + std::to_string(secondsSince(t0)) +
+             " s); left out: " + lex.droppedSummary());
     });
 
     struct Task {
@@ -93,7 +95,9 @@ std::vector<OutputFile> generate(const std::vector<Job>& jobs, const LexiconLoad
     const auto crossWords = [](const CrossLevel& l, std::vector<Word>& out) {
         for (const auto& p : l.words) out.push_back(p.word);
     };
-    runParallel(static_cast<int>(tasks.size()), threads, [&](int t) {
+    // Crosswords and the daily pool keep off the connect levels' letter sets, so connect goes first.
+    std::vector<std::unordered_set<Word>> connectSets(jobs.size());
+    const auto runTask = [&](int t) {
         const Task& task = tasks[static_cast<std::size_t>(t)];
         const Job& job = jobs[task.job];
         const Lexicon& lex = *lexicons[task.job];
@@ -103,11 +107,12 @@ std::vector<OutputFile> generate(const std::vector<Job>& jobs, const LexiconLoad
         std::string what;
         if (task.mode == Mode::kConnect) {
             const auto levels = makeConnectLevels(lex, job.connectLevels, s);
+            for (const auto& l : levels) connectSets[task.job].insert(signatureOf(l.letters));
             keep(t, levels, connectWords);
             out = connectFiles(*job.lang, levels);
             what = "connect " + std::to_string(job.connectLevels) + " levels";
         } else if (task.mode == Mode::kCross) {
-            const auto levels = makeCrossLevels(lex, job.crossLevels, s);
+            const auto levels = makeCrossLevels(lex, job.crossLevels, s, connectSets[task.job]);
             keep(t, levels, crossWords);
             out = crossFiles(*job.lang, levels);
             what = "crossword " + std::to_string(job.crossLevels) + " levels";
@@ -115,13 +120,19 @@ std::vector<OutputFile> generate(const std::vector<Job>& jobs, const LexiconLoad
             out = extras.miniGames(lex, s);
             what = "mini-game word files";
         } else {
-            const auto levels = makeDailyPool(lex, job.dailyLevels, s);
+            const auto levels = makeDailyPool(lex, job.dailyLevels, s, connectSets[task.job]);
             keep(t, levels, crossWords);
             out = dailyFiles(levels);
             what = "daily " + std::to_string(job.dailyLevels) + " levels";
         }
         note(std::string(job.lang->code) + ": " + what + " (" + std::to_string(secondsSince(t0)) + " s)");
-    });
+    };
+    std::vector<int> connect, others;
+    for (int t = 0; t < static_cast<int>(tasks.size()); ++t)
+        (tasks[static_cast<std::size_t>(t)].mode == Mode::kConnect ? connect : others).push_back(t);
+    for (const auto* phase : {&connect, &others})
+        runParallel(static_cast<int>(phase->size()), threads,
+                    [&](int i) { runTask((*phase)[static_cast<std::size_t>(i)]); });
     if (definitions) {
         std::vector<Word> connectAndDaily, cross;
         for (std::size_t t = 0; t < tasks.size(); ++t) {

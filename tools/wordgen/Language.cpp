@@ -41,8 +41,10 @@ static_assert(kLatin.size() == 26);
 Word Language::normalize(std::u32string_view word) const {
     Word out;
     out.reserve(word.size());
-    for (char32_t cp : word) {
-        const char32_t up = hasCase ? upper(cp) : cp;
+    for (char32_t cp : composed(word)) {
+        char32_t up = hasCase ? upper(cp) : cp;
+        // Russian print writes "ё" as "е" in most texts, the frequency list too: one form for every word.
+        if (up == U'Ё' && code == "ru") up = U'Е';
         if (!isLetter(up)) return {};
         out.push_back(up);
     }

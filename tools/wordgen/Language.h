@@ -26,8 +26,8 @@ struct Language {
 
     bool hasCross() const { return crossLevels > 0; }
     bool isLetter(char32_t cp) const { return alphabet.find(cp) != std::u32string_view::npos; }
-    // Upper-cases a dictionary word and checks that every letter is one of the language's keys.
-    // Returns an empty word when it is not usable.
+    // Composes (NFC) and upper-cases a dictionary word and checks that every letter is one of the
+    // language's keys (Russian "Ё" becomes "Е"). Returns an empty word when it is not usable.
     Word normalize(std::u32string_view word) const;
 };
 
@@ -44,7 +44,7 @@ struct Language {
 // - Thai: each consonant, vowel sign and tone mark is a key of its own (a word's letters are its code
 //   points in stored order); the repetition mark "ๆ", the abbreviation mark "ฯ" and Thai digits are
 //   not letters. Thai has no case.
-// - Russian: Cyrillic capitals, "Ё" a key of its own.
+// - Russian: Cyrillic capitals; "Ё" is written "Е" in every word (one spelling, as most print does).
 const std::array<Language, 17>& languages();
 const Language& languageByCode(std::string_view code);
 

@@ -4,51 +4,31 @@
 
 namespace wordgen {
 
-Blocklist::Blocklist(const Language& lang, std::string_view text) {
-    for (std::string_view line : splitLines(text)) {
-        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        if (line.empty()) continue;
-        const bool prefix = line.back() == '*';
-        if (prefix) line.remove_suffix(1);
-        const auto decoded = decodeUtf8(line);
-        if (!decoded) continue;
-        Word w = lang.normalize(*decoded);
-        if (w.empty()) continue;
-        if (prefix)
-            prefixes_.push_back(std::move(w));
-        else
-            exact_.insert(std::move(w));
-    }
-}
-
-bool Blocklist::blocks(const Word& word) const {
-    if (exact_.count(word) != 0) return true;
-    return std::any_of(prefixes_.begin(), prefixes_.end(),
-                       [&](const Word& p) { return word.compare(0, p.size(), p) == 0; });
-}
-
 Word signatureOf(Word word) {
     std::sort(word.begin(), word.end());
     return word;
 }
 
 Lexicon::Lexicon(const Language& lang, const std::vector<Word>& ranked, const std::vector<Word>& valid,
-                 const Blocklist& blocklist)
+                 const WordRules& rules)
     : lang_(&lang) {
-    const auto usable = [&](const Word& w) {
+    std::unordered_set<Word> refused;
+    const auto usable = [&](const Word& w, bool bonus) {
         const auto n = static_cast<int>(w.size());
-        return n >= lang.minWordLength && n <= lang.maxWheel && !blocklist.blocks(w);
+        if (n < lang.minWordLength || n > lang.maxWheel) return false;
+        const std::string_view why = bonus ? rules.bonusReason(w) : rules.reason(w);
+        if (why.empty()) return true;
+        if (refused.insert(w).second) ++dropped_[std::string(why)];
+        return false;
     };
     std::unordered_set<Word> seen;
     for (const Word& w : valid) {
-        if (!usable(w) || !seen.insert(w).second) continue;
+        if (!usable(w, true) || !seen.insert(w).second) continue;
         validBySig_[signatureOf(w)].push_back(w);
     }
     std::unordered_set<Word> rankedSeen;
     for (const Word& w : ranked) {
-        if (!usable(w) || !rankedSeen.insert(w).second) continue;
+        if (!usable(w, false) || !rankedSeen.insert(w).second) continue;
         if (seen.insert(w).second) validBySig_[signatureOf(w)].push_back(w);
         rankedBySig_[signatureOf(w)].push_back(static_cast<int>(ranked_.size()));
         ranked_.push_back(w);
@@ -56,6 +36,16 @@ Lexicon::Lexicon(const Language& lang, const std::vector<Word>& ranked, const st
     validCount_ = seen.size();
     // Lists of equal signature in a fixed order, whatever order the dictionary came in.
     for (auto& [sig, words] : validBySig_) std::sort(words.begin(), words.end());
+}
+
+void Lexicon::noteDropped(const std::vector<std::pair<std::string, int>>& dropped) {
+    for (const auto& [why, n] : dropped) dropped_[why] += n;
+}
+
+std::string Lexicon::droppedSummary() const {
+    std::string out;
+    for (const auto& [why, n] : dropped_) out += (out.empty() ? "" : ", ") + why + " " + std::to_string(n);
+    return out.empty() ? "none" : out;
 }
 
 const std::vector<int>& Lexicon::rankedWithSignature(const Word& sig) const {

@@ -1,27 +1,16 @@
 #pragma once
 // The words of one language: common words ranked by frequency (answers) and every valid word (bonus).
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "tools/wordgen/Language.h"
+#include "tools/wordgen/Rules.h"
 
 namespace wordgen {
-
-// Offensive words and names that never appear in a level. One word a line, "#" starts a comment, a
-// trailing "*" blocks every word that starts with what comes before it.
-class Blocklist {
-  public:
-    Blocklist() = default;
-    Blocklist(const Language& lang, std::string_view text);
-    bool blocks(const Word& word) const;
-
-  private:
-    std::unordered_set<Word> exact_;
-    std::vector<Word> prefixes_;
-};
 
 // The sorted letters of a word: words with the same signature are spelled from the same letter set.
 Word signatureOf(Word word);
@@ -31,11 +20,14 @@ class Lexicon {
     // ranked: common words, most frequent first (duplicates and unusable words are dropped).
     // valid: every word of the dictionary (the ranked words are added to it).
     Lexicon(const Language& lang, const std::vector<Word>& ranked, const std::vector<Word>& valid,
-            const Blocklist& blocklist);
+            const WordRules& rules);
 
     const Language& language() const { return *lang_; }
     const std::vector<Word>& ranked() const { return ranked_; }
     std::size_t validCount() const { return validCount_; }
+    // Words left out, by reason, for the run summary ("blocked 120, abbreviation 14, ...").
+    void noteDropped(const std::vector<std::pair<std::string, int>>& dropped);
+    std::string droppedSummary() const;
     // Ranked words of exactly this signature, by rank (indexes into ranked()).
     const std::vector<int>& rankedWithSignature(const Word& sig) const;
     // Valid words of exactly this signature.
@@ -51,6 +43,7 @@ class Lexicon {
     const Language* lang_;
     std::vector<Word> ranked_;
     std::size_t validCount_ = 0;
+    std::map<std::string, int> dropped_;
     std::unordered_map<Word, std::vector<int>> rankedBySig_;
     std::unordered_map<Word, std::vector<Word>> validBySig_;
 };

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "tools/wordgen/Ranking.h"
 #include "tools/wordgen/ThaiTrie.h"
 
 namespace wordgen {
@@ -36,13 +37,16 @@ std::string readGzip(const std::string& path) {
 
 // A lower-case dictionary entry (names and abbreviations start with capitals and are left out).
 Word lowerEntry(const Language& lang, std::string_view utf8) {
-    // Most lines of the big inflected lists are longer than any wheel: count letters before decoding.
-    const auto letters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    if (letters > lang.maxWheel) return {};
+    // Most lines of the big inflected lists are longer than any wheel: count code points before decoding
+    // (twice the wheel, since a decomposed letter takes two).
+    const auto points = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (points > 2 * lang.maxWheel) return {};
     const auto w = decodeUtf8(utf8);
     if (!w || w->empty()) return {};
     if (lang.hasCase && !std::all_of(w->begin(), w->end(), isLowerOrCaseless)) return {};
-    return lang.normalize(*w);
+    Word n = lang.normalize(*w);
+    if (static_cast<int>(n.size()) > lang.maxWheel) return {};
+    return n;
 }
 
 // Plain word lists: one word a line.
@@ -110,6 +114,7 @@ void readGerman(const Language& lang, const SourcePaths& p, std::vector<Word>& o
 // EDICT: "KANJI [かな] /gloss/.../(P)/" or "かな /gloss/". Words are the hiragana readings; entries marked
 // (P) are the common ones. Their rank comes from the frequency of the written form or of the reading.
 void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
+    constexpr int kJapaneseUnmarkedRank = 10000;
     const std::string text = toUtf8(readFile(path(p, "edict/edict")), "EUC-JP");
     std::unordered_map<std::u32string, int> rank;
     // Ranks by the written form (kanji) as well as by the reading, so the raw list is read here.
@@ -126,6 +131,7 @@ void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
         Word reading;
     };
     std::vector<Entry> common;
+    std::vector<Word> unranked;
     for (std::string_view line : splitLines(text)) {
         const auto slash = line.find(" /");
         if (slash == std::string_view::npos) continue;
@@ -143,25 +149,60 @@ void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
         Word w = lang.normalize(*r);
         if (w.empty()) continue;
         raw.valid.push_back(w);
-        if (line.find("(P)") == std::string_view::npos) continue;
+        const bool marked = line.find("(P)") != std::string_view::npos;
         int best = 1 << 30;
         if (const auto it = rank.find(*h); it != rank.end()) best = it->second;
+        const int byWriting = best;
         if (const auto it = rank.find(*r); it != rank.end()) best = std::min(best, it->second);
-        if (best < (1 << 30)) common.push_back({best, std::move(w)});
+        // Unmarked entries count only when their written (kanji) form is among the list's words: a bare
+        // reading matches too many rare entries.
+        if (marked ? best < (1 << 30) : (*h != *r && byWriting < kJapaneseUnmarkedRank))
+            common.push_back({marked ? best : byWriting, std::move(w)});
+        else if (marked)
+            unranked.push_back(std::move(w));
     }
     std::stable_sort(common.begin(), common.end(),
                      [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
     for (auto& e : common) raw.ranked.push_back(std::move(e.reading));
+    // Common entries the frequency list does not reach (mostly words written in kana) follow in a
+    // spread order, so the longer wheels of later levels still find common words.
+    std::sort(unranked.begin(), unranked.end(), [](const Word& a, const Word& b) {
+        const auto ka = spreadKey(a), kb = spreadKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    raw.ranked.insert(raw.ranked.end(), unranked.begin(), unranked.end());
 }
 
-void readThai(const Language& lang, const SourcePaths& p, RawWords& raw) {
+// Thai: the words both dictionaries know; `entries` receives every word-break entry (any length).
+void readThai(const Language& lang, const SourcePaths& p, RawWords& raw, std::vector<Word>& entries) {
     std::vector<Word> hun;
     readHunspell(lang, readFile(path(p, "hunspell/th_TH.dic")), hun);
     const std::unordered_set<Word> inHunspell(hun.begin(), hun.end());
     for (const std::u32string& w : readThaiTrie(readFile(path(p, "libthai/thbrk.tri")))) {
         Word n = lang.normalize(w);
-        if (!n.empty() && inHunspell.count(n)) raw.valid.push_back(std::move(n));
+        if (n.empty()) continue;
+        if (inHunspell.count(n)) raw.valid.push_back(n);
+        entries.push_back(std::move(n));
     }
+}
+
+std::vector<Word> readCommonExtra(const Language& lang, const SourcePaths& p) {
+    const std::string file = p.common + "/" + std::string(lang.code) + ".txt";
+    std::vector<Word> out;
+    if (!std::filesystem::exists(file)) return out;
+    for (std::string_view line : splitLines(readFile(file))) {
+        if (line.front() == '#') continue;
+        if (const auto w = decodeUtf8(line))
+            if (Word n = lang.normalize(*w); !n.empty()) out.push_back(std::move(n));
+    }
+    return out;
+}
+
+std::unordered_map<Word, int> englishRanks(const SourcePaths& p) {
+    std::unordered_map<Word, int> out;
+    const auto list = readFrequency(languages()[0], p);
+    for (std::size_t i = 0; i < list.size(); ++i) out.emplace(list[i], static_cast<int>(i));
+    return out;
 }
 
 }  // namespace
@@ -214,8 +255,9 @@ RawWords loadSources(const Language& lang, const SourcePaths& p) {
         readJapanese(lang, p, raw);
         return raw;
     }
+    std::vector<Word> thaiEntries;
     if (c == "th") {
-        readThai(lang, p, raw);
+        readThai(lang, p, raw, thaiEntries);
     } else if (c == "de") {
         readGerman(lang, p, raw.valid);
     } else if (c == "pl") {
@@ -238,20 +280,25 @@ RawWords loadSources(const Language& lang, const SourcePaths& p) {
         readWordList(lang, text, raw.valid);
     }
     const std::unordered_set<Word> known(raw.valid.begin(), raw.valid.end());
-    for (const Word& w : readFrequency(lang, p))
-        if (known.count(w)) raw.ranked.push_back(w);
+    Ranking ranking =
+        rankByFrequency(lang, readFrequency(lang, p), known, englishRanks(p), readCommonExtra(lang, p));
+    raw.ranked = std::move(ranking.ranked);
+    for (const auto& [why, n] : ranking.dropped) raw.dropped.emplace_back(why, n);
     if (c == "pl") readWordList(lang, readFile(path(p, "dict/polish")), raw.valid);
+    if (!ranking.english.empty())
+        std::erase_if(raw.valid, [&](const Word& w) { return ranking.english.count(w) != 0; });
     if (c == "th") {
-        // Much of the Thai frequency list is mis-encoded, so the words both Thai dictionaries know (a
-        // basic vocabulary) follow the ranked ones, shortest first.
+        // Much of the Thai frequency list is mis-encoded, so the words both Thai dictionaries know
+        // follow the ranked ones by how many word-break entries are built on them.
         const std::unordered_set<Word> ranked(raw.ranked.begin(), raw.ranked.end());
         std::vector<Word> rest;
         for (const Word& w : raw.valid)
             if (!ranked.count(w)) rest.push_back(w);
-        std::sort(rest.begin(), rest.end(), [](const Word& a, const Word& b) {
-            return a.size() != b.size() ? a.size() < b.size() : a < b;
-        });
-        raw.ranked.insert(raw.ranked.end(), rest.begin(), rest.end());
+        std::sort(rest.begin(), rest.end());
+        rest.erase(std::unique(rest.begin(), rest.end()), rest.end());
+        const auto byUse = rankByCompounds(rest, thaiEntries, 1);
+        raw.ranked.insert(raw.ranked.end(), byUse.begin(), byUse.end());
+        raw.dropped.emplace_back("used in no other entry", static_cast<int>(rest.size() - byUse.size()));
     }
     return raw;
 }

@@ -1,8 +1,11 @@
 #include "tools/wordgen/Text.h"
 
 #include <iconv.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -107,6 +110,40 @@ std::u32string upper(std::u32string_view text) {
 
 bool isLowerOrCaseless(char32_t cp) {
     return lower(cp) == cp;
+}
+
+namespace {
+
+std::u32string normalized(std::u32string_view text, const icu::Normalizer2* n) {
+    icu::UnicodeString in;
+    for (char32_t cp : text) in.append(static_cast<UChar32>(cp));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString out = n->normalize(in, status);
+    if (U_FAILURE(status)) return std::u32string(text);
+    std::u32string result;
+    for (int32_t i = 0; i < out.length(); i = out.moveIndex32(i, 1))
+        result.push_back(static_cast<char32_t>(out.char32At(i)));
+    return result;
+}
+
+}  // namespace
+
+std::u32string composed(std::u32string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 0x300; }))
+        return std::u32string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    return U_FAILURE(status) ? std::u32string(text) : normalized(text, nfc);
+}
+
+std::u32string withoutAccents(std::u32string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return std::u32string(text);
+    std::u32string out;
+    for (char32_t cp : normalized(text, nfd))
+        if (u_getCombiningClass(static_cast<UChar32>(cp)) == 0) out.push_back(cp);
+    return out;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {

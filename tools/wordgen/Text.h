@@ -26,6 +26,10 @@ char32_t upper(char32_t cp);
 char32_t lower(char32_t cp);
 std::u32string upper(std::u32string_view text);
 bool isLowerOrCaseless(char32_t cp);
+// Canonical composition (NFC): dictionaries that store "e" plus a combining accent give one letter "é".
+std::u32string composed(std::u32string_view text);
+// The letters without their accents ("MÊME" -> "MEME"), for matching spellings that lost them.
+std::u32string withoutAccents(std::u32string_view text);
 
 // Cuts text into lines at every CR and LF, dropping empty lines (the game's reader does the same).
 std::vector<std::string_view> splitLines(std::string_view text);

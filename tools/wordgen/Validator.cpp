@@ -30,6 +30,20 @@ std::optional<std::string> need(const ResourceReader& read, const std::string& p
     return text;
 }
 
+// What every shipped word must pass whatever the dictionary: the language's rules, one spelling of
+// Russian е/ё, no bare Japanese syllables.
+void checkWord(const Language& lang, const WordRules* rules, const Word& w, bool bonus,
+               const std::string& where, Report& r) {
+    std::string_view why;
+    // Roman numerals are kept out of the dictionary-only words, but common words ("MIX") may be bonus
+    // words: the files do not tell which a bonus word was, so only the rules of all words are checked.
+    (void)bonus;
+    if (rules != nullptr) why = rules->reason(w);
+    if (why.empty() && lang.code == "ru" && w.find(U'Ё') != Word::npos) why = "written with Ё";
+    if (why.empty() && lang.code == "jp" && isBareSyllable(w)) why = "bare syllable";
+    if (!why.empty()) r.errors.push_back(where + ": " + std::string(why) + " word " + encodeUtf8(w));
+}
+
 // The star word names an answer (compared in upper case) and marks at least one cell.
 void checkStar(const Language& lang, const Word& star, const std::vector<Word>& answers,
                const std::string& where, Report& r) {
@@ -43,9 +57,11 @@ void checkStar(const Language& lang, const Word& star, const std::vector<Word>& 
 }
 
 void checkBonus(const Language& lang, const Word& letters, const std::vector<Word>& answers,
-                const std::vector<Word>& bonus, const std::string& where, Report& r) {
+                const std::vector<Word>& bonus, const std::string& where, Report& r,
+                const WordRules* rules = nullptr) {
     std::unordered_set<Word> seen;
     for (const Word& b : bonus) {
+        checkWord(lang, rules, b, true, where, r);
         if (!inAlphabet(lang, b))
             r.errors.push_back(where + ": bonus word with a foreign letter: " + encodeUtf8(b));
         if (!spellable(b, letters))
@@ -57,11 +73,12 @@ void checkBonus(const Language& lang, const Word& letters, const std::vector<Wor
 }
 
 void checkAnswers(const Language& lang, const Word& letters, const std::vector<Word>& answers,
-                  const std::string& where, Report& r) {
+                  const std::string& where, Report& r, const WordRules* rules = nullptr) {
     if (!inAlphabet(lang, letters)) r.errors.push_back(where + ": letters with a foreign character");
     if (answers.empty()) r.errors.push_back(where + ": no answers");
     std::unordered_set<Word> seen;
     for (const Word& a : answers) {
+        checkWord(lang, rules, a, false, where, r);
         if (!inAlphabet(lang, a) || static_cast<int>(a.size()) < 2)
             r.errors.push_back(where + ": bad answer " + encodeUtf8(a));
         if (!spellable(a, letters)) r.errors.push_back(where + ": answer not spellable: " + encodeUtf8(a));
@@ -79,10 +96,35 @@ void checkCount(bool english, int levels, int expected, int expectedPacks, const
         r.errors.push_back(what + ": levels do not fill " + std::to_string(expectedPacks) + " packs");
 }
 
-void checkConnect(const Language& lang, int expected, const ResourceReader& read, Report& r) {
+// Difficulty never falls: no wheel has fewer letters than the one before, and no pack has fewer answers
+// a level than the packs before (a pack's mean may wobble by less than one and a half answers, as letter sets
+// spell more or fewer common words; a whole step down is a fault).
+constexpr double kAnswerDip = 1.5;
+void checkClimb(const Language& lang, const std::vector<ConnectLevel>& levels, Report& r) {
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        if (levels[i].letters.size() < levels[i - 1].letters.size())
+            r.errors.push_back(connectPath(lang) + " level " + std::to_string(i) +
+                               ": wheel smaller than before");
+    double before = 0;
+    for (int pack = 0;; ++pack) {
+        const PackRange range = packRange(lang.index == 0, pack);
+        if (range.first + range.count > static_cast<int>(levels.size())) break;
+        double sum = 0;
+        for (int i = range.first; i < range.first + range.count; ++i)
+            sum += static_cast<double>(levels[static_cast<std::size_t>(i)].answers.size());
+        const double mean = sum / range.count;
+        if (mean + kAnswerDip < before)
+            r.errors.push_back(connectPath(lang) + " pack " + std::to_string(pack) +
+                               ": fewer answers than before");
+        before = std::max(before, mean);
+    }
+}
+
+std::vector<ConnectLevel> checkConnect(const Language& lang, int expected, const ResourceReader& read,
+                                       Report& r, const WordRules* rules) {
     ConnectText text;
     const auto main = need(read, connectPath(lang), true, r);
-    if (!main) return;
+    if (!main) return {};
     text.main = *main;
     noBlankLines(text.main, connectPath(lang), r);
     if (lang.index == 0) {
@@ -98,25 +140,40 @@ void checkConnect(const Language& lang, int expected, const ResourceReader& read
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const ConnectLevel& l = levels[i];
         const std::string where = connectPath(lang) + " level " + std::to_string(i);
-        checkAnswers(lang, l.letters, l.answers, where, r);
+        checkAnswers(lang, l.letters, l.answers, where, r, rules);
         checkStar(lang, l.star, l.answers, where, r);
-        checkBonus(lang, l.letters, l.answers, l.bonus, where, r);
+        checkBonus(lang, l.letters, l.answers, l.bonus, where, r, rules);
         if (!sets.insert(signatureOf(l.letters)).second)
             r.errors.push_back(where + ": letter set used before");
     }
+    checkClimb(lang, levels, r);
     r.levels += static_cast<int>(levels.size());
+    return levels;
+}
+
+void checkSharedSets(const std::vector<ConnectLevel>& connect, const std::vector<CrossLevel>& cross,
+                     const std::string& file, Report& r) {
+    if (cross.empty() || connect.empty()) return;
+    std::unordered_set<Word> sets;
+    for (const auto& l : connect) sets.insert(signatureOf(l.letters));
+    const auto shared = std::count_if(cross.begin(), cross.end(), [&](const CrossLevel& l) {
+        return sets.count(signatureOf(l.letters)) != 0;
+    });
+    if (static_cast<double>(shared) >= kMaxSharedLetterSets * static_cast<double>(cross.size()))
+        r.errors.push_back(file + ": " + std::to_string(shared) + " of " + std::to_string(cross.size()) +
+                           " letter sets are connect levels' too");
 }
 
 // Crossword files of a level list plus its bonus and star lines (daily: bonus keyed by letters).
 void checkCrosswords(const Language& lang, const std::vector<CrossLevel>& levels, const std::string& file,
-                     Report& r) {
+                     Report& r, const WordRules* rules) {
     std::unordered_set<Word> sets;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const CrossLevel& l = levels[i];
         const std::string where = file + " level " + std::to_string(i);
         std::vector<Word> answers;
         for (const auto& p : l.words) answers.push_back(p.word);
-        checkAnswers(lang, l.letters, answers, where, r);
+        checkAnswers(lang, l.letters, answers, where, r, rules);
         for (const std::string& p : gridProblems(l)) r.errors.push_back(where + ": " + p);
         if (l.rows > kMaxGridSide || l.columns > kMaxGridSide) r.errors.push_back(where + ": grid too large");
         if (!sets.insert(signatureOf(l.letters)).second)
@@ -131,15 +188,16 @@ std::vector<Word> answersOf(const CrossLevel& l) {
     return out;
 }
 
-void checkCross(const Language& lang, int expected, const ResourceReader& read, Report& r) {
+std::vector<CrossLevel> checkCross(const Language& lang, int expected, const ResourceReader& read, Report& r,
+                                   const WordRules* rules) {
     const auto json = need(read, crossLevelsPath(lang), true, r);
     const auto bonus = need(read, crossBonusPath(lang), true, r);
     const auto star = need(read, crossStarPath(lang), true, r);
-    if (!json || !bonus || !star) return;
+    if (!json || !bonus || !star) return {};
     const auto levels = parseLevelList(*json, r.errors);
     const int packs = expected == lang.crossLevels ? lang.crossPacks : -1;
     checkCount(lang.index == 0, static_cast<int>(levels.size()), expected, packs, crossLevelsPath(lang), r);
-    checkCrosswords(lang, levels, crossLevelsPath(lang), r);
+    checkCrosswords(lang, levels, crossLevelsPath(lang), r, rules);
     noBlankLines(*bonus, crossBonusPath(lang), r);
     noBlankLines(*star, crossStarPath(lang), r);
     const auto bonusLines = parsePairs(*bonus, crossBonusPath(lang), r.errors);
@@ -147,7 +205,7 @@ void checkCross(const Language& lang, int expected, const ResourceReader& read, 
         r.errors.push_back(crossBonusPath(lang) + ": not one line per level");
     for (std::size_t i = 0; i < std::min(bonusLines.size(), levels.size()); ++i)
         checkBonus(lang, levels[i].letters, answersOf(levels[i]), splitWords(bonusLines[i].second),
-                   crossBonusPath(lang) + " line " + std::to_string(i), r);
+                   crossBonusPath(lang) + " line " + std::to_string(i), r, rules);
     std::unordered_map<std::string, std::size_t> byLetters;
     for (std::size_t i = 0; i < levels.size(); ++i) byLetters.emplace(encodeUtf8(levels[i].letters), i);
     std::unordered_set<std::string> seen;
@@ -160,6 +218,7 @@ void checkCross(const Language& lang, int expected, const ResourceReader& read, 
         checkStar(lang, decodeUtf8(value).value_or(Word{}), answersOf(levels[it->second]),
                   crossStarPath(lang), r);
     }
+    return levels;
 }
 
 void checkChapters(const Language& lang, const ResourceReader& read, Report& r) {
@@ -201,13 +260,15 @@ Expectation shippedExpectation(const Language& lang) {
 
 Report validateLanguage(const Language& lang, const Expectation& expect, const ResourceReader& read) {
     Report r;
-    checkConnect(lang, expect.connectLevels, read, r);
-    if (expect.crossLevels > 0) checkCross(lang, expect.crossLevels, read, r);
+    const auto connect = checkConnect(lang, expect.connectLevels, read, r, expect.rules);
+    if (expect.crossLevels > 0)
+        checkSharedSets(connect, checkCross(lang, expect.crossLevels, read, r, expect.rules),
+                        crossLevelsPath(lang), r);
     if (expect.chapters) checkChapters(lang, read, r);
     return r;
 }
 
-Report validateDaily(const ResourceReader& read, int count) {
+Report validateDaily(const ResourceReader& read, int count, const WordRules* rules) {
     Report r;
     const Language& en = languages()[0];
     const auto json = need(read, std::string(kDailyLevelsPath), true, r);
@@ -215,7 +276,12 @@ Report validateDaily(const ResourceReader& read, int count) {
     if (!json || !bonus) return r;
     const auto levels = parseLevelList(*json, r.errors);
     checkCount(true, static_cast<int>(levels.size()), count, -1, std::string(kDailyLevelsPath), r);
-    checkCrosswords(en, levels, std::string(kDailyLevelsPath), r);
+    checkCrosswords(en, levels, std::string(kDailyLevelsPath), r, rules);
+    {
+        Report connect;  // its own faults are the English check's to report
+        checkSharedSets(checkConnect(en, en.connectLevels, read, connect, nullptr), levels,
+                        std::string(kDailyLevelsPath), r);
+    }
     noBlankLines(*bonus, std::string(kDailyBonusPath), r);
     std::unordered_map<std::string, std::size_t> byLetters;
     for (std::size_t i = 0; i < levels.size(); ++i) byLetters.emplace(encodeUtf8(levels[i].letters), i);
@@ -227,7 +293,7 @@ Report validateDaily(const ResourceReader& read, int count) {
             continue;
         }
         checkBonus(en, levels[it->second].letters, answersOf(levels[it->second]), splitWords(value),
-                   std::string(kDailyBonusPath), r);
+                   std::string(kDailyBonusPath), r, rules);
     }
     // Three thirds of rising difficulty: more words, on more letters.
     if (static_cast<int>(levels.size()) == count && count >= 3) {
@@ -242,6 +308,94 @@ Report validateDaily(const ResourceReader& read, int count) {
             r.errors.push_back(std::string(kDailyLevelsPath) +
                                ": difficulty does not rise over the three thirds");
     }
+    return r;
+}
+
+namespace {
+
+// A rough English stem, the same for a word's inflections: "carried", "carries" -> "carr"; "running" ->
+// "run"; "makes", "making" -> "mak".
+std::string roughStem(std::string w) {
+    const auto ends = [&](std::string_view e) {
+        return w.size() >= e.size() + 3 && w.compare(w.size() - e.size(), e.size(), e) == 0;
+    };
+    bool doubled = false;  // "running", "stopped": the doubled consonant goes too
+    for (std::string_view e : {"ies", "ied", "ier", "iest", "ing", "est", "ed", "er", "es", "'s", "s"})
+        if (ends(e)) {
+            w.resize(w.size() - e.size());
+            doubled = e == "ing" || e == "est" || e == "ed" || e == "er";
+            break;
+        }
+    if (doubled && w.size() >= 4 && w[w.size() - 1] == w[w.size() - 2] &&
+        std::string_view("aeiouls").find(w.back()) == std::string_view::npos)
+        w.pop_back();  // "running" -> "runn" -> "run"
+    if (w.size() >= 4 && (w.back() == 'e' || w.back() == 'y' || w.back() == 'i')) w.pop_back();
+    return w;
+}
+
+}  // namespace
+
+bool exampleShowsWord(std::string_view example, std::string_view word) {
+    const auto lowered = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    };
+    const std::string w = lowered(word);
+    if (w.empty()) return false;
+    const std::string stem = roughStem(w);
+    const std::string text = lowered(example);
+    for (std::size_t at = 0; at < text.size();) {
+        while (at < text.size() && !(text[at] >= 'a' && text[at] <= 'z')) ++at;
+        std::size_t end = at;
+        while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '\'')) ++end;
+        const std::string token = text.substr(at, end - at);
+        if (!token.empty() && (token == w || token == stem || roughStem(token) == stem)) return true;
+        at = end;
+    }
+    return false;
+}
+
+Report validateAgainstDictionary(const Language& lang, const ResourceReader& read,
+                                 const std::function<bool(const Word&)>& isWord, double commonAccentShare) {
+    Report r;
+    std::vector<std::string> errors;  // format faults are validateLanguage's to report
+    ConnectText text;
+    text.main = read(connectPath(lang), true).value_or("");
+    if (lang.index == 0) {
+        text.bonus = read(connectBonusPath(lang), true).value_or("");
+        text.star = read(connectStarPath(lang), true).value_or("");
+    }
+    const auto connect = parseConnect(lang, text, errors);
+    std::vector<Word> answers, bonus;
+    for (const auto& l : connect) {
+        answers.insert(answers.end(), l.answers.begin(), l.answers.end());
+        bonus.insert(bonus.end(), l.bonus.begin(), l.bonus.end());
+    }
+    if (lang.hasCross())
+        for (const auto& l : parseLevelList(read(crossLevelsPath(lang), true).value_or("{}"), errors))
+            for (const auto& p : l.words) answers.push_back(p.word);
+    int missing = 0;
+    for (const auto* list : {&answers, &bonus})
+        for (const Word& w : *list)
+            if (!isWord(w) && ++missing <= 20)
+                r.errors.push_back(std::string(lang.code) + ": not in the dictionary: " + encodeUtf8(w));
+    if (missing > 20)
+        r.errors.push_back(std::string(lang.code) + ": " + std::to_string(missing) +
+                           " words not in the dictionary");
+    std::sort(answers.begin(), answers.end());
+    answers.erase(std::unique(answers.begin(), answers.end()), answers.end());
+    const auto accented = std::count_if(answers.begin(), answers.end(), [](const Word& w) {
+        return std::any_of(w.begin(), w.end(), [](char32_t c) { return c > 0x7F; });
+    });
+    const double share =
+        answers.empty() ? 0.0 : static_cast<double>(accented) / static_cast<double>(answers.size());
+    if (lang.hasCase && share < 0.5 * commonAccentShare)
+        r.errors.push_back(std::string(lang.code) + ": " + std::to_string(share) +
+                           " of the answers carry accents, the dictionary's common words " +
+                           std::to_string(commonAccentShare));
+    r.words += static_cast<int>(answers.size());
     return r;
 }
 
@@ -264,9 +418,14 @@ Report validateDefinitions(const ResourceReader& read) {
             for (const auto& p : e.at("meanPart")) {
                 if (p.at("type").get<std::string>().empty() || p.at("mean").empty())
                     bad(vellum, "empty part of " + word);
-                for (const auto& m : p.at("mean"))
-                    if (m.at("meanAndex").empty() || m.at("meanAndex")[0].get<std::string>().empty())
+                for (const auto& m : p.at("mean")) {
+                    const auto& ma = m.at("meanAndex");
+                    if (ma.empty() || ma[0].get<std::string>().empty())
                         bad(vellum, "empty meaning of " + word);
+                    for (std::size_t k = 1; k < ma.size(); ++k)
+                        if (!exampleShowsWord(ma[k].get<std::string>(), word))
+                            bad(vellum, "example without the word " + word + ": " + ma[k].get<std::string>());
+                }
             }
             ++r.words;
         }

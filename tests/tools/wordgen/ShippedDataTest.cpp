@@ -25,10 +25,17 @@ std::string joined(const Report& r) {
 
 class ShippedData : public ::testing::TestWithParam<int> {};
 
+std::string blocklistDir() {
+    return assetsDir() + "/../tools/wordgen/blocklists";
+}
+
 TEST_P(ShippedData, EveryArchiveOfTheLanguageIsValid) {
     const Language& lang = languages()[static_cast<std::size_t>(GetParam())];
     const ResourceReader read = assetReader(assetsDir(), archivePassword(assetsDir()));
-    const Report r = validateLanguage(lang, shippedExpectation(lang), read);
+    const WordRules rules = wordRules(lang, blocklistDir());
+    Expectation expect = shippedExpectation(lang);
+    expect.rules = &rules;  // blocklists, abbreviations, one Russian е/ё, no bare Japanese syllables
+    const Report r = validateLanguage(lang, expect, read);
     EXPECT_TRUE(r.ok()) << lang.code << ":\n" << joined(r);
     EXPECT_EQ(r.levels, lang.connectLevels + lang.crossLevels);
     if (hasMiniGames(lang)) {
@@ -43,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedData, ::testing::Range(0, 17), [](
 
 TEST(ShippedDailyPool, HasThreeHundredRisingCrosswords) {
     const ResourceReader read = assetReader(assetsDir(), archivePassword(assetsDir()));
-    const Report r = validateDaily(read, kDailyCount);
+    const WordRules rules = wordRules(languages()[0], blocklistDir());
+    const Report r = validateDaily(read, kDailyCount, &rules);
     EXPECT_TRUE(r.ok()) << joined(r);
     EXPECT_EQ(r.levels, kDailyCount);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/wordgen/Grid.h"
+#include "tools/wordgen/Rules.h"
 #include "tools/wordgen/Validator.h"
 
 namespace wordgen {
@@ -17,7 +18,8 @@ const Language& german() {
 // Two connect levels and two crosswords of German in the shipped formats.
 std::map<std::string, std::string> soundFiles() {
     return {
-        {"Level/de_wordlevels", "TSAR-RAST;RAT;ART-raST-TAR\nEIN-EIN;NIE--\n"},
+        // Wheels that never shrink, on letter sets the crosswords do not use.
+        {"Level/de_wordlevels", "TSARE-RASTE;RAST;ART-raST-TAR;RAT\nREINS-REIN;SEIN;NIE--\n"},
         {"Cross/de_levels",
          "{\"LevelItems\":[\n"
          "{\"columnLength\":4,\"PuzzleItems\":[{\"row\":1,\"direction\":0,\"puzzle\":\"RAST\",\"column\":0},"
@@ -39,7 +41,10 @@ ResourceReader mapReader(const std::map<std::string, std::string>& files) {
 }
 
 Report check(const std::map<std::string, std::string>& files) {
-    return validateLanguage(german(), Expectation{2, 2, false}, mapReader(files));
+    static const WordRules rules(german(), "fick*\n", "de: usw\n");
+    Expectation expect{2, 2, false};
+    expect.rules = &rules;
+    return validateLanguage(german(), expect, mapReader(files));
 }
 
 TEST(Validator, SoundDataPasses) {
@@ -94,13 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"crossing on different letters", "Cross/de_levels", kBadCrossing},
         BrokenCase{"level list damaged", "Cross/de_levels", "{\"LevelItems\":[{\"columnLength\":"},
         BrokenCase{"crossword bonus line missing", "Cross/de_bonus_word", "TSAR-ART\n"},
-        BrokenCase{"crossword star no answer", "Cross/de_special_word", "SEIN-nIE\n"}),
+        BrokenCase{"crossword star no answer", "Cross/de_special_word", "SEIN-nIE\n"},
+        BrokenCase{"wheel shrinks", "Level/de_wordlevels", "TSAR-RAST;RAT--\nEIN-EIN;NIE--\n"},
+        BrokenCase{"crosswords on the connect letter sets", "Level/de_wordlevels",
+                   "TSAR-RAST;RAT--\nSEIN-EIN;NIE--\n"},
+        BrokenCase{"blocked word", "Level/de_wordlevels", "TSARE-RASTE;RAST--\nFICKEN-FICKEN--\n"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n)
             if (c == ' ') c = '_';
         return n;
     });
+
+TEST(WordChecks, ExamplesMustShowTheWordOrAnInflection) {
+    struct Case {
+        const char* example;
+        const char* word;
+        bool shows;
+    } const cases[] = {
+        {"in the right order", "ORDERS", true},          {"he carried the bag", "CARRY", true},
+        {"they are running late", "RUN", true},          {"she makes bread", "MAKING", true},
+        {"the wildness of his anger", "ABANDON", false}, {"lasted approximately an hour", "ABOUT", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exampleShowsWord(c.example, c.word), c.shows) << c.example;
+}
+
+TEST(WordChecks, RomanNumeralsAndBareSyllables) {
+    for (const Word w : {U"XIV", U"MCM", U"III", U"XL"}) EXPECT_TRUE(isRomanNumeral(w));
+    for (const Word w : {U"IIII", U"VX", U"CIVIL", U"MILL"}) EXPECT_FALSE(isRomanNumeral(w));
+    for (const Word w : {U"きゃ", U"しょ", U"かー", U"んち"}) EXPECT_TRUE(isBareSyllable(w));
+    for (const Word w : {U"きょう", U"かい", U"しょうか"}) EXPECT_FALSE(isBareSyllable(w));
+}
+
+TEST(WordChecks, BlocklistFamiliesAndLanguageOnlyAbbreviations) {
+    const WordRules de(german(), "fick*\n*arsch*\nmord\n", "usa\nde: usw\nfr: sept\n");
+    EXPECT_EQ(de.reason(U"FICKEN"), "blocked");    // inflections of a stem
+    EXPECT_EQ(de.reason(U"KLOARSCH"), "blocked");  // compounds
+    EXPECT_EQ(de.reason(U"MORD"), "blocked");
+    EXPECT_TRUE(de.reason(U"MORDE").empty());  // an exact entry blocks that word only
+    EXPECT_EQ(de.reason(U"USW"), "abbreviation");
+    EXPECT_EQ(de.reason(U"USA"), "abbreviation");
+    EXPECT_TRUE(de.reason(U"SEPT").empty());  // another language's abbreviation
+    EXPECT_EQ(de.bonusReason(U"XIV"), "Roman numeral");
+    EXPECT_TRUE(de.reason(U"XIV").empty());
+}
 
 TEST(Grid, WordRunningIntoAnotherIsCaught) {
     CrossLevel l;
