@@ -5,6 +5,7 @@
 #include "game/home/Daily.h"
 #include "game/home/HomeDates.h"
 #include "game/home/HomeLinks.h"
+#include "game/services/tuisong.h"
 
 namespace game::home {
 namespace {
@@ -13,17 +14,10 @@ void advance() {
     if (const auto& planner = HomeLinks::get().advanceGiftDate)
         planner();
     else
-        giftPanl::moveGiftDate(HomeLinks::kGiftDays);
+        tuisong::moveGiftDate(HomeLinks::kGiftDays);
 }
 
 }  // namespace
-
-void giftPanl::moveGiftDate(int days) {
-    const auto target = engine::io::addDays(engine::io::today(), days);
-    const auto stored = storedDate("giftday");
-    if (engine::io::Preferences::shared().hasKey("giftday") && (!stored || *stored < target))
-        storeDate("giftday", target);
-}
 
 bool giftPanl::giftday() {
     startcoin = false;

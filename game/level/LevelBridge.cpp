@@ -4,18 +4,20 @@
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
-#include "game/core/widgets/ArcMove.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/media/MySprite.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/media/PlaySound.h"
-#include "game/core/widgets/QuavelAction.h"
-#include "game/core/strategy/Strategy.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbi.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/Strategy.h"
+#include "game/core/widgets/ArcMove.h"
+#include "game/core/widgets/QuavelAction.h"
 #include "game/services/AD.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/LevelOffers.h"
 #include "game/services/Myfb.h"
+#include "game/services/RatePrompts.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/tuisong.h"
 
@@ -151,6 +153,11 @@ void levelPassedReports() {
     FlurryManager::TestWordPassLevelPassed();
     FlurryManager::TestStorageTankLevelPassed();
     FlurryManager::TestFeatureUnlockLevelPassed();
+}
+
+void passModeReport() {
+    if (prefs().hasKey(ShareClass::HASOPENCROSS()))
+        StasticsReporter::PassModeReport(ShareClass::isCrossGame ? 1 : 0);
 }
 
 void synchronizeCloud() {

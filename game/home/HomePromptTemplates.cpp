@@ -1,0 +1,58 @@
+// The looks of the home screen's prompts, on the common paper card.
+#include "engine/core/Node.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/core/dialogs/DialogLook.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/home/HomePrompts.h"
+#include "game/services/Prompts.h"
+
+namespace game::home {
+namespace {
+
+using engine::Color;
+using engine::Node;
+
+constexpr Color kGreen = Color::rgb(0x4cc776);
+constexpr Color kRed = Color::rgb(0xef5b5b);
+
+engine::Text& caption(engine::Button& button) {
+    return *button.node().find("label")->component<engine::Text>();
+}
+
+void buildUpdate(Node& root) {
+    auto& panel = root.addBehaviour<gengxpanl>();
+    engine::Text* heading = look::panelFrame(root, {880, 820}, CoreLinks::text("New Version"));
+    panel.title = engine::Ref<engine::Text>(heading);
+    prompts::picture(root, "gift", "emoji/gift", {0, 170}, {180, 180});
+    panel.content = engine::Ref<engine::Text>(&prompts::message(root, {0, -20}, {760, 200}));
+    engine::Button& update =
+        look::textButton(root, "UpdateBtn", CoreLinks::text("Update"), {0, -250}, {480, 140}, kGreen);
+    panel.button = engine::Ref<engine::Text>(&caption(update));
+    prompts::onPress(update, panel, &gengxpanl::UpdateBtn);
+    engine::Button& close = look::closeButton(root);
+    panel.guanbtn = engine::Ref<Node>(&close.node());
+    prompts::onPress(close, panel, &gengxpanl::CloseBtn);
+}
+
+void buildQuit(Node& root) {
+    auto& panel = root.addBehaviour<quitPanl>();
+    look::panelFrame(root, {840, 620}, CoreLinks::text("Quit"));
+    prompts::picture(root, "wave", "emoji/home", {0, 110}, {150, 150});
+    prompts::message(root, {0, -40}, {720, 120}).setText(CoreLinks::text("QuitQuestion"));
+    prompts::onPress(look::textButton(root, "No", CoreLinks::text("No"), {-190, -190}, {320, 130}, kGreen),
+                     panel, &quitPanl::NoBtn);
+    prompts::onPress(look::textButton(root, "Yes", CoreLinks::text("Yes"), {190, -190}, {320, 130}, kRed),
+                     panel, &quitPanl::YesBtn);
+}
+
+}  // namespace
+
+void registerHomePromptTemplates(engine::Templates& templates) {
+    PreLoading::addTemplate(templates, "gengxPanl", buildUpdate);
+    PreLoading::addTemplate(templates, "quit", buildQuit);
+}
+
+}  // namespace game::home

@@ -1,0 +1,71 @@
+// The looks of the rating prompts: a paper card with a picture, the question or offer, and its
+// buttons; every text from the localisation tables.
+#include "engine/core/Node.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/core/dialogs/DialogLook.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/services/Prompts.h"
+#include "game/services/RatePrompts.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Node;
+
+constexpr Color kGreen = Color::rgb(0x4cc776);
+constexpr Color kGrey = Color::rgb(0x9aa5b8);
+
+void buildDoYouLike(Node& root) {
+    auto& panel = root.addBehaviour<DoYouLike>();
+    look::panelFrame(root, {860, 680}, "");
+    prompts::picture(root, "face", "emoji/smile", {0, 170}, {200, 200});
+    prompts::message(root, {0, -10}, {740, 150}, 54).setText(CoreLinks::text("DoYouLikeQuestion"));
+    prompts::onPress(look::textButton(root, "No", CoreLinks::text("No"), {-190, -210}, {320, 130}, kGrey),
+                     panel, &DoYouLike::No);
+    prompts::onPress(look::textButton(root, "Yes", CoreLinks::text("Yes"), {190, -210}, {320, 130}, kGreen),
+                     panel, &DoYouLike::Yes);
+}
+
+void buildRate(Node& root) {
+    auto& panel = root.addBehaviour<rate>();
+    look::panelFrame(root, {880, 840}, CoreLinks::text("Rate Us"));
+    prompts::starRow(root, 200);
+    panel.contenttext = engine::Ref<engine::Text>(&prompts::message(root, {0, 20}, {760, 200}));
+    prompts::onPress(
+        look::textButton(root, "RateBtn", CoreLinks::text("Rate"), {0, -170}, {460, 130}, kGreen), panel,
+        &rate::RateBtn);
+    prompts::onPress(look::textButton(root, "SuggestBtn", CoreLinks::text("Feedback"), {0, -320}, {460, 110}),
+                     panel, &rate::SuggestBtn);
+    prompts::onPress(look::closeButton(root), panel, &rate::CloseBtn);
+}
+
+void buildFreePanl(Node& root) {
+    auto& panel = root.addBehaviour<Freepanl>();
+    look::panelFrame(root, {880, 860}, CoreLinks::text("Free Coins"));
+    prompts::starRow(root, 230);
+    prompts::picture(root, "coin", "ui/coin", {-80, 90}, {120, 120});
+    Node& amount = root.addChild("amount");
+    amount.rect().place({0.5f, 0.5f}, {60, 90}, {200, 120});
+    look::label(amount, "+" + std::to_string(rate::kCoins), 64, look::kInk);
+    prompts::message(root, {0, -60}, {760, 150}).setText(CoreLinks::text("RateForCoins"));
+    prompts::onPress(
+        look::textButton(root, "RateBtn", CoreLinks::text("Rate"), {0, -220}, {460, 130}, kGreen), panel,
+        &Freepanl::RateBtn);
+    prompts::onPress(look::textButton(root, "Later", CoreLinks::text("Later"), {0, -360}, {460, 110}, kGrey),
+                     panel, &Freepanl::BackBtn);
+    prompts::onPress(look::closeButton(root), panel, &Freepanl::CloseBtn);
+}
+
+}  // namespace
+
+void registerRatePromptTemplates(engine::Templates& templates) {
+    PreLoading::addTemplate(templates, "DoYouLike", buildDoYouLike);
+    PreLoading::addTemplate(templates, "Rate", buildRate);
+    PreLoading::addTemplate(templates, "FreePanl", buildFreePanl);
+}
+
+}  // namespace game
