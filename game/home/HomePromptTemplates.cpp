@@ -12,11 +12,10 @@
 namespace game::home {
 namespace {
 
-using engine::Color;
 using engine::Node;
 
-constexpr Color kGreen = Color::rgb(0x4cc776);
-constexpr Color kRed = Color::rgb(0xef5b5b);
+constexpr const char* kGreen = "ui/button_green";
+constexpr const char* kRed = "ui/button_red";
 
 engine::Text& caption(engine::Button& button) {
     return *button.node().find("label")->component<engine::Text>();
@@ -26,10 +25,10 @@ void buildUpdate(Node& root) {
     auto& panel = root.addBehaviour<gengxpanl>();
     engine::Text* heading = look::panelFrame(root, {880, 820}, CoreLinks::text("New Version"));
     panel.title = engine::Ref<engine::Text>(heading);
-    prompts::picture(root, "gift", "emoji/gift", {0, 170}, {180, 180});
+    prompts::picture(root, "party", "emoji/party", {0, 170}, {180, 180});
     panel.content = engine::Ref<engine::Text>(&prompts::message(root, {0, -20}, {760, 200}));
     engine::Button& update =
-        look::textButton(root, "UpdateBtn", CoreLinks::text("Update"), {0, -250}, {480, 140}, kGreen);
+        prompts::button(root, "UpdateBtn", CoreLinks::text("Update"), {0, -250}, {480, 140}, kGreen);
     panel.button = engine::Ref<engine::Text>(&caption(update));
     prompts::onPress(update, panel, &gengxpanl::UpdateBtn);
     engine::Button& close = look::closeButton(root);
@@ -39,12 +38,12 @@ void buildUpdate(Node& root) {
 
 void buildQuit(Node& root) {
     auto& panel = root.addBehaviour<quitPanl>();
-    look::panelFrame(root, {840, 620}, CoreLinks::text("Quit"));
-    prompts::picture(root, "wave", "emoji/home", {0, 110}, {150, 150});
-    prompts::message(root, {0, -40}, {720, 120}).setText(CoreLinks::text("QuitQuestion"));
-    prompts::onPress(look::textButton(root, "No", CoreLinks::text("No"), {-190, -190}, {320, 130}, kGreen),
+    look::panelFrame(root, {840, 700}, CoreLinks::text("Quit"));
+    prompts::picture(root, "home", "emoji/home", {0, 120}, {150, 150});
+    prompts::message(root, {0, -50}, {720, 130}).setText(CoreLinks::text("QuitQuestion"));
+    prompts::onPress(prompts::button(root, "No", CoreLinks::text("No"), {-190, -190}, {320, 130}, kGreen),
                      panel, &quitPanl::NoBtn);
-    prompts::onPress(look::textButton(root, "Yes", CoreLinks::text("Yes"), {190, -190}, {320, 130}, kRed),
+    prompts::onPress(prompts::button(root, "Yes", CoreLinks::text("Yes"), {190, -190}, {320, 130}, kRed),
                      panel, &quitPanl::YesBtn);
 }
 

@@ -36,6 +36,17 @@ engine::Node& picture(engine::Node& root, const std::string& name, const std::st
     return n;
 }
 
+engine::Button& button(engine::Node& root, const std::string& name, const std::string& label, engine::Vec2 at,
+                       engine::Vec2 size, const std::string& sprite) {
+    engine::Button& made = look::textButton(root, name, label, at, size);
+    // The art carries its own colour: no tint over it.
+    if (auto* art = made.node().component<engine::Image>()) {
+        art->setSprite(sprite);
+        art->setColor({1, 1, 1, 1});
+    }
+    return made;
+}
+
 void starRow(engine::Node& root, float y) {
     constexpr float kStep = 120;
     for (int i = 0; i < 5; ++i) {

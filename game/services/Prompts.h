@@ -26,6 +26,9 @@ engine::Text& message(engine::Node& root, engine::Vec2 at, engine::Vec2 size, in
 // A picture that takes no touches, centred at `at`.
 engine::Node& picture(engine::Node& root, const std::string& name, const std::string& sprite, engine::Vec2 at,
                       engine::Vec2 size);
+// The common rounded button in the art of `sprite` ("ui/button_green", "ui/button_red", ...).
+engine::Button& button(engine::Node& root, const std::string& name, const std::string& label, engine::Vec2 at,
+                       engine::Vec2 size, const std::string& sprite = "ui/button_blue");
 // Five gold stars in a row centred at height `y`.
 void starRow(engine::Node& root, float y);
 

@@ -13,20 +13,18 @@
 namespace game {
 namespace {
 
-using engine::Color;
 using engine::Node;
 
-constexpr Color kGreen = Color::rgb(0x4cc776);
-constexpr Color kGrey = Color::rgb(0x9aa5b8);
+constexpr const char* kGreen = "ui/button_green";
 
 void buildDoYouLike(Node& root) {
     auto& panel = root.addBehaviour<DoYouLike>();
     look::panelFrame(root, {860, 680}, "");
     prompts::picture(root, "face", "emoji/smile", {0, 170}, {200, 200});
     prompts::message(root, {0, -10}, {740, 150}, 54).setText(CoreLinks::text("DoYouLikeQuestion"));
-    prompts::onPress(look::textButton(root, "No", CoreLinks::text("No"), {-190, -210}, {320, 130}, kGrey),
-                     panel, &DoYouLike::No);
-    prompts::onPress(look::textButton(root, "Yes", CoreLinks::text("Yes"), {190, -210}, {320, 130}, kGreen),
+    prompts::onPress(prompts::button(root, "No", CoreLinks::text("No"), {-190, -210}, {320, 130}), panel,
+                     &DoYouLike::No);
+    prompts::onPress(prompts::button(root, "Yes", CoreLinks::text("Yes"), {190, -210}, {320, 130}, kGreen),
                      panel, &DoYouLike::Yes);
 }
 
@@ -35,10 +33,9 @@ void buildRate(Node& root) {
     look::panelFrame(root, {880, 840}, CoreLinks::text("Rate Us"));
     prompts::starRow(root, 200);
     panel.contenttext = engine::Ref<engine::Text>(&prompts::message(root, {0, 20}, {760, 200}));
-    prompts::onPress(
-        look::textButton(root, "RateBtn", CoreLinks::text("Rate"), {0, -170}, {460, 130}, kGreen), panel,
-        &rate::RateBtn);
-    prompts::onPress(look::textButton(root, "SuggestBtn", CoreLinks::text("Feedback"), {0, -320}, {460, 110}),
+    prompts::onPress(prompts::button(root, "RateBtn", CoreLinks::text("Rate"), {0, -170}, {460, 130}, kGreen),
+                     panel, &rate::RateBtn);
+    prompts::onPress(prompts::button(root, "SuggestBtn", CoreLinks::text("Feedback"), {0, -320}, {460, 110}),
                      panel, &rate::SuggestBtn);
     prompts::onPress(look::closeButton(root), panel, &rate::CloseBtn);
 }
@@ -51,12 +48,11 @@ void buildFreePanl(Node& root) {
     Node& amount = root.addChild("amount");
     amount.rect().place({0.5f, 0.5f}, {60, 90}, {200, 120});
     look::label(amount, "+" + std::to_string(rate::kCoins), 64, look::kInk);
-    prompts::message(root, {0, -60}, {760, 150}).setText(CoreLinks::text("RateForCoins"));
-    prompts::onPress(
-        look::textButton(root, "RateBtn", CoreLinks::text("Rate"), {0, -220}, {460, 130}, kGreen), panel,
-        &Freepanl::RateBtn);
-    prompts::onPress(look::textButton(root, "Later", CoreLinks::text("Later"), {0, -360}, {460, 110}, kGrey),
-                     panel, &Freepanl::BackBtn);
+    prompts::message(root, {0, -60}, {760, 150}, 42).setText(CoreLinks::text("RateForCoins"));
+    prompts::onPress(prompts::button(root, "RateBtn", CoreLinks::text("Rate"), {0, -200}, {460, 130}, kGreen),
+                     panel, &Freepanl::RateBtn);
+    prompts::onPress(prompts::button(root, "Later", CoreLinks::text("Later"), {0, -335}, {460, 110}), panel,
+                     &Freepanl::BackBtn);
     prompts::onPress(look::closeButton(root), panel, &Freepanl::CloseBtn);
 }
 
