@@ -11,7 +11,7 @@ namespace game::home {
 struct HomeLinks {
     // `tuisong.genxingGiftday`: moves the gift date on. Empty: the gift date moves by kGiftDays.
     std::function<void()> advanceGiftDate;
-    // `FlurryManager` daily-active report of the 7-day box.
+    // `StasticsReporter.reportDailyActiveDays`: the 7-day box counts an active day.
     std::function<void()> reportDailyActive;
     // `NewCelue.questActive()`: quests on for this player.
     std::function<bool()> questActive;
