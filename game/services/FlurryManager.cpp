@@ -51,7 +51,7 @@ constexpr std::array<Milestone, 7> kMilestones = {{
     {749, "levelcomplete750", 29, 149, 750},
 }};
 
-// The test families' level-indexed ad reports.
+// The key of the ad reports by level: one group per 95 levels.
 std::string levelGroupKey() {
     return "group" + std::to_string(ShareClass::level / 95);
 }
