@@ -8,15 +8,23 @@
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
+#include "game/core/language/LanguageService.h"
+#include "game/core/media/MySprite.h"
+#include "game/core/media/PlaySound.h"
 #include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/GameMatch.h"
 #include "game/core/startup/Splash.h"
 #include "game/core/startup/SplashLinks.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/strategy/NewCelue.h"
 #include "game/core/strategy/StrategyLinks.h"
+#include "game/core/strategy/chelue.h"
+#include "game/core/words/ReadChapter.h"
 #include "game/core/words/ReadPuzzle.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeLinks.h"
+#include "game/home/HomePrompts.h"
 #include "game/home/Start2Placeholder.h"
 #include "game/home/ThemeOpeners.h"
 #include "game/home/Theme_CoinAnim.h"
@@ -38,8 +46,10 @@
 #include "game/modes/ModesLinks.h"
 #include "game/modes/VocabularyCtrl.h"
 #include "game/services/AD.h"
+#include "game/services/FlurryHelper.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Myfb.h"
+#include "game/services/RatePrompts.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/tuisong.h"
 
@@ -74,9 +84,14 @@ void linkStartUp() {
     auto& links = SplashLinks::get();
     links.makeKeptObjects = [] {
         if (AD::ad) return;
-        engine::Node& host = engine::Engine::current().scenes().keptScene().createNode("AD");
+        engine::Scene& kept = engine::Engine::current().scenes().keptScene();
+        // The event agent first, so it runs before the first report.
+        kept.createNode("FlurryHelper").addBehaviour<FlurryHelper>();
+        kept.createNode("tuisong").addBehaviour<tuisong>();
+        engine::Node& host = kept.createNode("AD");
         AD::ad = engine::Ref<AD>(host.addBehaviour<AD>());
     };
+    links.startFirebaseCheck = [] { FlurryManager::StartFirebaseCheck(); };
     links.weeklyInit = [] { home::WeeklyManager::Init(); };
     links.subscribeWordCacheReset = [] { minigames::subscribeWordCacheReset(); };
     links.setAnimationFrames = [](std::string_view set, const std::vector<std::string>& sprites) {
@@ -181,6 +196,8 @@ void registerSharedTemplates(engine::Templates& templates) {
     mianbsz::registerTemplates(templates);
     Changelange::registerTemplate(templates);
     level_templates::registerAll(templates);
+    registerRatePromptTemplates(templates);
+    home::registerHomePromptTemplates(templates);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kSlots = {
     Unbuilt{"CoreLinks.ligatureIsSynonyms", "the linking game's best score is kept as the synonyms score"},
     Unbuilt{"LevelLinks.dictionaryGuideCells", "the dictionary guide lifts no cells"},
-    Unbuilt{"SplashLinks.startFirebaseCheck", "no analytics dependency check at start-up"},
     Unbuilt{"scjinbiLinks.refreshSpecialOffer", "no special-offer button to refresh"},
 };
 
@@ -33,8 +32,6 @@ constexpr std::array kPanels = {
     Unbuilt{"DailyPause", "no daily-puzzle pause"},
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
-    Unbuilt{"Rate", "no rating prompt"},
-    Unbuilt{"FreePanl", "no free-coin panel"},
     Unbuilt{"RemoveAds", "no remove-ads offer"},
     Unbuilt{"LevelSpecial", "no special offer"},
     Unbuilt{"VideoWatch", "no video offer"},

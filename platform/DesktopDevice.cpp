@@ -1,5 +1,7 @@
 #include "platform/DesktopDevice.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -94,6 +96,19 @@ std::string DesktopDevice::networkCountryCode() const {
     // A desktop has no network country; the locale's territory is the closest it knows.
     const std::string set = engine::io::toLowerInvariant(engine::io::Settings::current().device.countryCode);
     return set.empty() ? parseLocaleName(systemLocaleName()).territory : set;
+}
+
+bool DesktopDevice::isNetworkConnected() const {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return false;
+    bool connected = false;
+    for (const ifaddrs* a = list; a != nullptr && !connected; a = a->ifa_next) {
+        const unsigned flags = a->ifa_flags;
+        connected =
+            a->ifa_addr != nullptr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    ::freeifaddrs(list);
+    return connected;
 }
 
 bool DesktopDevice::captureScreenshot(const std::filesystem::path& file) {

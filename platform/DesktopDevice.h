@@ -33,6 +33,8 @@ class DesktopDevice final : public Device {
 
     bool isPackageInstalled(const std::string& package) const override;
     std::string networkCountryCode() const override;
+    // Some interface other than the loopback is up and running with an address.
+    bool isNetworkConnected() const override;
 
     bool captureScreenshot(const std::filesystem::path& file) override;
     void setScreenSource(ScreenSource source) { screenSource_ = std::move(source); }

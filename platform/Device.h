@@ -1,6 +1,7 @@
 #pragma once
 // The phone facilities the game reaches outside itself: links to the store and the web, the mail
-// composer with an attachment, installed-package and network-country queries, and a screenshot.
+// composer with an attachment, installed-package, network-country and connectivity queries, and a
+// screenshot.
 // The desktop build answers them with a stand-in; tests install a fake.
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,8 @@ class Device {
     // The mobile network's country code as the telephony service gives it: lower case ("de"), or
     // empty when there is none.
     virtual std::string networkCountryCode() const = 0;
+    // Whether the connectivity service reports an active network that is connected.
+    virtual bool isNetworkConnected() const = 0;
     // Writes a picture of the current screen to `file`; false when none could be taken.
     virtual bool captureScreenshot(const std::filesystem::path& file) = 0;
     // Hands a message to the system's composer.

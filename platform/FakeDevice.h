@@ -12,6 +12,7 @@ class FakeDevice final : public Device {
     bool android = true;
     std::string country = "us";
     std::set<std::string> installed;
+    bool networkConnected = true;
     bool screenshotWorks = true;
     std::string os = "Fake OS 1";
     std::string model = "Fake Phone";
@@ -26,6 +27,7 @@ class FakeDevice final : public Device {
     bool isPackageInstalled(const std::string& package) const override { return installed.contains(package); }
     std::string networkCountryCode() const override { return country; }
     // Writes a small stand-in file, so the attachment exists.
+    bool isNetworkConnected() const override { return networkConnected; }
     bool captureScreenshot(const std::filesystem::path& file) override;
     void sendMail(const MailMessage& message) override { mails.push_back(message); }
     std::string osVersion() const override { return os; }

@@ -55,6 +55,18 @@ void Settings::apply(std::string_view jsonText, const std::string& source) {
         d.read("language", out.language);
         d.read("model", out.model);
     });
+    r.readRecord("analytics", analytics, [](json::RecordReader& a, AnalyticsSettings& out) {
+        a.read("flurryApiKey", out.flurryApiKey);
+    });
+    // The milestones are the game's to name: every text field of the object is one token.
+    if (const auto analyticsField = document->find("analytics");
+        analyticsField != document->end() && analyticsField->is_object()) {
+        if (const auto tokens = analyticsField->find("milestoneTokens");
+            tokens != analyticsField->end() && tokens->is_object()) {
+            for (const auto& [milestone, token] : tokens->items())
+                if (token.is_string()) analytics.milestoneTokens[milestone] = token.get<std::string>();
+        }
+    }
     gameServerUrl = withoutTrailingSlash(gameServerUrl);
 }
 
@@ -67,6 +79,7 @@ void Settings::applyEnvironment() {
     if (auto v = environment("WORDGAME_DEVICE_COUNTRY")) device.countryCode = *v;
     if (auto v = environment("WORDGAME_DEVICE_LANGUAGE")) device.language = *v;
     if (auto v = environment("WORDGAME_DEVICE_MODEL")) device.model = *v;
+    if (auto v = environment("WORDGAME_FLURRY_API_KEY")) analytics.flurryApiKey = *v;
     if (auto v = environment("WORDGAME_DEVICE_PACKAGES")) {
         device.installedPackages.clear();
         std::size_t start = 0;

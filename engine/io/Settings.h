@@ -1,6 +1,7 @@
 #pragma once
 // Values the build does not carry in code: addresses, the archive password, the simulated device.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct DeviceSettings {
     std::string model;
 };
 
+// The client keys of the analytics services: issued per app by each service, so never in code.
+struct AnalyticsSettings {
+    std::string flurryApiKey;
+    // The attribution service's event token of each level milestone, by milestone ("15": "abc123").
+    std::map<std::string, std::string> milestoneTokens;
+};
+
 struct Settings {
     std::string gameServerUrl;  // base address without a trailing "/"; empty: play offline
     std::string storeWebUrl;    // the store's web page for a package: this followed by the package id
@@ -22,13 +30,14 @@ struct Settings {
     std::string supportAddress;
     std::string archivePassword;
     DeviceSettings device;
+    AnalyticsSettings analytics;
 
     // Built in layers: empty values, then assets/settings.json, then settings.json in the data
     // folder, then the environment (WORDGAME_GAME_SERVER_URL, WORDGAME_STORE_WEB_URL,
     // WORDGAME_PRIVACY_URL, WORDGAME_SUPPORT_ADDRESS, WORDGAME_ARCHIVE_PASSWORD,
     // WORDGAME_DEVICE_COUNTRY, WORDGAME_DEVICE_PACKAGES (comma-separated), WORDGAME_DEVICE_LANGUAGE,
-    // WORDGAME_DEVICE_MODEL). A layer that cannot be read is logged and skipped; unknown or mistyped
-    // fields in it are ignored.
+    // WORDGAME_DEVICE_MODEL, WORDGAME_FLURRY_API_KEY). A layer that cannot be read is logged and skipped;
+    // unknown or mistyped fields in it are ignored.
     static Settings load();
     // The settings of this run, loaded on first use.
     static const Settings& current();

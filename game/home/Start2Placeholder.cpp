@@ -1,6 +1,7 @@
 #include "game/home/Start2Placeholder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -8,18 +9,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/DialogLook.h"
 #include "game/core/language/Changelange.h"
 #include "game/core/language/LanguageText.h"
 #include "game/core/media/BgmController.h"
 #include "game/core/media/PlaySound.h"
 #include "game/core/startup/CanvasMatch.h"
+#include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/words/ReadChapter.h"
+#include "game/home/HomePrompts.h"
 #include "game/home/Theme_start.h"
 
 namespace game::home {
@@ -34,6 +38,11 @@ void Start2Placeholder::start() {
             GameMatch::canvasSize = node().rect().size();
         },
         0.02f);
+    gengxpanl::ForcedUpdate();
+}
+
+void Start2Placeholder::update() {
+    if (engine::Engine::current().input().backPressed() && !Dialog::HandleBackKey()) quitPanl::open();
 }
 
 void Start2Placeholder::play() {

@@ -24,7 +24,10 @@ class Start2Placeholder final : public engine::Behaviour {
     static void buildScene(engine::Scene& scene);
 
   protected:
+    // The entry pop-up chain: the forced update.
     void start() override;
+    // The back key: the front panel's, else the quit confirmation.
+    void update() override;
 
   private:
     engine::Task enterLevel();

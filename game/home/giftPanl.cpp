@@ -5,23 +5,17 @@
 #include "game/core/strategy/NewCelue.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeDates.h"
+#include "game/services/tuisong.h"
 
 namespace game::home {
 namespace {
 
 // The reminder planner's gift date: today plus its gift days.
 void advance() {
-    giftPanl::moveGiftDate(NewCelue::giftday);
+    tuisong::genxingGiftday();
 }
 
 }  // namespace
-
-void giftPanl::moveGiftDate(int days) {
-    const auto target = engine::io::addDays(engine::io::today(), days);
-    const auto stored = storedDate("giftday");
-    if (engine::io::Preferences::shared().hasKey("giftday") && (!stored || *stored < target))
-        storeDate("giftday", target);
-}
 
 bool giftPanl::giftday() {
     startcoin = false;

@@ -11,8 +11,6 @@ class giftPanl : public Dialog {
 
     // Opens the gift "GiftPanl" when its date has come (or on the very first time); true when it did.
     static bool giftday();
-    // The gift date moves to today plus `days` when it is earlier (the reminder planner's rule).
-    static void moveGiftDate(int days);
 };
 
 }  // namespace game::home

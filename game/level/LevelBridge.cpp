@@ -7,6 +7,8 @@
 #include "game/core/language/LanguageService.h"
 #include "game/core/media/MySprite.h"
 #include "game/core/media/PlaySound.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/strategy/NewCelue.h"
 #include "game/core/strategy/Strategy.h"
@@ -16,6 +18,7 @@
 #include "game/services/FlurryManager.h"
 #include "game/services/LevelOffers.h"
 #include "game/services/Myfb.h"
+#include "game/services/RatePrompts.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/tuisong.h"
 
@@ -151,6 +154,11 @@ void levelPassedReports() {
     FlurryManager::TestWordPassLevelPassed();
     FlurryManager::TestStorageTankLevelPassed();
     FlurryManager::TestFeatureUnlockLevelPassed();
+}
+
+void passModeReport() {
+    if (prefs().hasKey(ShareClass::HASOPENCROSS()))
+        StasticsReporter::PassModeReport(ShareClass::isCrossGame ? 1 : 0);
 }
 
 void synchronizeCloud() {

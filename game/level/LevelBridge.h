@@ -54,6 +54,8 @@ bool hasRewardVideo();
 // Analytics and the cloud save.
 void skipLevelStateReport(int state);
 void levelPassedReports();
+// The level-complete panel's mode report, once the crossword mode was opened in this language.
+void passModeReport();
 void synchronizeCloud();
 void setNotificationWord(const std::u32string* word);
 

@@ -43,6 +43,7 @@ void finishparent::start() {
     if (prefs().hasKey(ShareClass::EWKEY())) prefs().deleteKey(ShareClass::EWKEY());
     sucaction();
     level::playSound("LevelWin");
+    level::passModeReport();
     if (AgainText) AgainText->node().setActive(!levelCflag);
     if (nextbtn) {
         engine::Node& button = *nextbtn;

@@ -8,6 +8,34 @@
 
 namespace game {
 
+std::string_view rewardTypeName(RewardType type) {
+    switch (type) {
+        case RewardType::Normal:
+            return "Normal";
+        case RewardType::Explain:
+            return "Explain";
+        case RewardType::Level:
+            return "Level";
+        case RewardType::Bonus:
+            return "Bonus";
+        case RewardType::Hint:
+            return "Hint";
+        case RewardType::DailyLevel:
+            return "DailyLevel";
+        case RewardType::DailySignIn:
+            return "DailySignIn";
+        case RewardType::MiniGame:
+            return "MiniGame";
+        case RewardType::FreeCoin:
+            return "FreeCoin";
+        case RewardType::Diamond:
+            return "Diamond";
+        case RewardType::RecordAward:
+            return "RecordAward";
+    }
+    return "";
+}
+
 void AD::init() {
     started_ = true;
 }

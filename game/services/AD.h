@@ -1,6 +1,8 @@
 #pragma once
 // The ad manager, kept across scenes. Only what the strategy set-up, start-up and the level screens
 // call so far; no ad is ever due, shown or loaded yet.
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +22,8 @@ enum class RewardType {
     Diamond = 9,
     RecordAward = 10,
 };
+// The type's name as reports carry it ("Normal", "Level", "Hint", ...).
+std::string_view rewardTypeName(RewardType type);
 
 class AD final : public engine::Behaviour {
   public:

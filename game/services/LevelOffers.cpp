@@ -2,10 +2,6 @@
 
 namespace game {
 
-bool DoYouLike::Open() {
-    return false;
-}
-
 bool LevelSpecial::Open() {
     return false;
 }

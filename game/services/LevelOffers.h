@@ -1,13 +1,8 @@
 #pragma once
-// The openers of the level-start pop-up chain that the services own: the rating prompt and the
-// special and remove-ads offers. Each returns whether it opened its dialog; none of those dialogs
-// exists yet, so each answers false.
+// The openers of the level-start pop-up chain that the services own besides the rating prompt:
+// the special and remove-ads offers. Each returns whether it opened its dialog; none of those
+// dialogs exists yet, so each answers false.
 namespace game {
-
-class DoYouLike final {
-  public:
-    static bool Open();
-};
 
 class LevelSpecial final {
   public:

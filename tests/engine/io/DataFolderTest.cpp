@@ -107,7 +107,8 @@ TEST(ResourceRoot, ShippedAssetsAreFound) {
 class SettingsLayers : public DataFolderTest {
   protected:
     testing_support::ScopedEnvironment env{"WORDGAME_GAME_SERVER_URL", "WORDGAME_DEVICE_PACKAGES",
-                                           "WORDGAME_DEVICE_LANGUAGE", "WORDGAME_DEVICE_COUNTRY"};
+                                           "WORDGAME_DEVICE_LANGUAGE", "WORDGAME_DEVICE_COUNTRY",
+                                           "WORDGAME_FLURRY_API_KEY"};
 };
 
 TEST_F(SettingsLayers, DataFolderAndEnvironmentOverrideTheShippedFile) {
@@ -136,6 +137,22 @@ TEST_F(SettingsLayers, DataFolderAndEnvironmentOverrideTheShippedFile) {
     EXPECT_EQ(env.device.installedPackages, (std::vector<std::string>{"fernquay", "pebbleloft"}));
     EXPECT_TRUE(env.isInstalled("pebbleloft"));
     EXPECT_FALSE(env.isInstalled("tallowmere"));
+}
+
+TEST_F(SettingsLayers, AnalyticsKeysAndMilestoneTokensAreLayeredToo) {
+    const Settings shipped = Settings::load();
+    EXPECT_EQ(shipped.analytics.flurryApiKey.size(), 20u);
+    EXPECT_EQ(shipped.analytics.milestoneTokens.size(), 7u);
+
+    DataFolder::write(
+        "settings.json",
+        R"({"analytics":{"flurryApiKey":"LOCAL0KEY0000000000X","milestoneTokens":{"15":"abc123","30":4}}})");
+    env.set("WORDGAME_FLURRY_API_KEY", "ENVIRONMENT000000KEY");
+    const Settings local = Settings::load();
+    EXPECT_EQ(local.analytics.flurryApiKey, "ENVIRONMENT000000KEY");
+    EXPECT_EQ(local.analytics.milestoneTokens.at("15"), "abc123");
+    EXPECT_EQ(local.analytics.milestoneTokens.at("30"), shipped.analytics.milestoneTokens.at("30"))
+        << "a token that is not text is skipped";
 }
 
 TEST_F(SettingsLayers, UnreadableLocalFileIsSkipped) {

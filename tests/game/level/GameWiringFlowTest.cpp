@@ -4,8 +4,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
-#include "game/core/language/Changelange.h"
 #include "game/core/dialogs/Dialog.h"
+#include "game/core/language/Changelange.h"
 #include "game/core/language/LanguageService.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/level/Game2Control.h"
@@ -21,14 +21,6 @@ class GameWiringFlowTest : public level_testing::FlowTest {
     GameWiringFlowTest() {
         device->language = "English";
         EXPECT_EQ(startApp(), "Game2");
-    }
-    // A level of the shipped English data, with `finished` levels behind the player.
-    game::GameScene& openLevel(int finished) {
-        prefs().setInt(ShareClass::FINISHNUM(), finished);
-        prefs().setInt(ShareClass::NOWL(), finished);
-        prefs().setInt("MaxLevelFinish", finished);
-        ShareClass::level = -1;
-        return openBoard();
     }
     bool maskUp() const { return ShareClass::zhepanl() && ShareClass::zhepanl()->activeSelf(); }
 };

@@ -233,4 +233,13 @@ std::string FlowTest::startApp() {
     return activeScene();
 }
 
+game::GameScene& FlowTest::openLevel(int finished) {
+    using game::ShareClass;
+    prefs().setInt(ShareClass::FINISHNUM(), finished);
+    prefs().setInt(ShareClass::NOWL(), finished);
+    prefs().setInt("MaxLevelFinish", finished);
+    ShareClass::level = -1;
+    return openBoard();
+}
+
 }  // namespace level_testing

@@ -10,8 +10,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/level/GameScene.h"
 #include "tests/game/core/GameTestFixture.h"
 #include "tests/game/core/SplashFixture.h"
@@ -90,6 +90,8 @@ class FlowTest : public game_testing::SplashFixture, public BoardPlayer {
     ~FlowTest() override;
     // A start of the app up to its first scene; the board's keys have landed when that is "Game2".
     std::string startApp();
+    // A level of the loaded data, with `finished` levels behind the player.
+    game::GameScene& openLevel(int finished);
 };
 
 }  // namespace level_testing

@@ -1,0 +1,36 @@
+#pragma once
+// A fresh run for the services: the strategy fixture's store, clock and statics, and the service
+// fakes.
+#include <string>
+#include <vector>
+
+#include "game/core/startup/SplashLinks.h"
+#include "game/core/state/scjinbiLinks.h"
+#include "game/home/HomeLinks.h"
+#include "game/level/LevelLinks.h"
+#include "tests/game/core/StrategyFixture.h"
+#include "tests/game/services/ServiceFakes.h"
+
+namespace services_testing {
+
+using platform::RecordedEvent;
+
+// The fakes come first, so they outlive the app and hear its last steps too.
+class ServicesTest : public ServiceFakes, public game_testing::StrategyFixture {
+  protected:
+    ~ServicesTest() override {
+        // What the program's own registration filled, for tests that ran it.
+        game::SplashLinks::reset();
+        game::scjinbiLinks::reset();
+        game::LevelLinks::reset();
+    }
+
+    // The events the agent received, by name.
+    std::vector<std::string> agentEventNames() const {
+        std::vector<std::string> names;
+        for (const RecordedEvent& e : analytics.flurry->events) names.push_back(e.name);
+        return names;
+    }
+};
+
+}  // namespace services_testing
