@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace platform {
 
 struct MailMessage {
@@ -43,7 +45,8 @@ class Device {
     // Replaces the device (tests, or the app at start-up); returns the new one.
     static Device& install(std::unique_ptr<Device> device);
     // Back to the desktop stand-in made on next use.
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(Device);
 
 }  // namespace platform

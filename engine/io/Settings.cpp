@@ -108,4 +108,8 @@ void Settings::reload() {
     currentSettings() = load();
 }
 
+void Settings::resetStatics() {
+    currentSettings().reset();
+}
+
 }  // namespace engine::io

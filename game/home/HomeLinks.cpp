@@ -10,7 +10,7 @@ HomeLinks& HomeLinks::get() {
     return links;
 }
 
-void HomeLinks::reset() {
+void HomeLinks::resetStatics() {
     get() = HomeLinks{};
 }
 

@@ -4,6 +4,7 @@
 // panel, the chapter reader, the word tree). Each part fills its slot at start-up; an empty slot
 // does what a run without that part would: no report, no video, no quests.
 #include <functional>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game::home {
@@ -29,9 +30,10 @@ struct HomeLinks {
     static constexpr int kGiftDays = 7;  // `NewCelue.giftday` before the planner lowers it
 
     static HomeLinks& get();
-    static void reset();
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 };
+WORDGAME_RESET_STATICS(HomeLinks);
 
 // Fills the core's slots that the home code answers (quest baselines after a login).
 void installHomeLinks();

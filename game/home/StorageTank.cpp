@@ -67,4 +67,8 @@ void StorageTankAnim::Full(std::function<void()> callback) {
     }
 }
 
+void StorageTank::resetStatics() {
+    first = false;
+}
+
 }  // namespace game::home

@@ -72,4 +72,8 @@ void Theme_WeeklyBuy::AfterHide() {
         if (const auto& open = HomeLinks::get().openLevelComplete) open();
 }
 
+void Theme_WeeklyBuy::resetStatics() {
+    beforFinish = false;
+}
+
 }  // namespace game::home

@@ -70,4 +70,8 @@ int shangcParent::timeSecond() {
     return t;
 }
 
+void shangcParent::resetStatics() {
+    successBuyLevelDic = false;
+}
+
 }  // namespace game::home

@@ -45,7 +45,7 @@ taskInformation& taskInformation::instance() {
     return *store;
 }
 
-void taskInformation::resetForTests() {
+void taskInformation::resetStatics() {
     slot().reset();
 }
 

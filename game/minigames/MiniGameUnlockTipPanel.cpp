@@ -4,8 +4,8 @@
 
 #include "engine/io/Preferences.h"
 #include "game/core/state/GameData.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelue.h"
 
 namespace game::minigames {
 
@@ -28,6 +28,10 @@ bool MiniGameUnlockTipPanel::Open() {
         return true;
     }
     return false;
+}
+
+void MiniGameUnlockTipPanel::resetStatics() {
+    Index = -1;
 }
 
 }  // namespace game::minigames

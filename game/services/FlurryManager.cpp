@@ -17,4 +17,8 @@ void FlurryManager::TestFeatureUnlockLevelPassed() {}
 void FlurryManager::NetworkConnect() {}
 void FlurryManager::NetworkUseable(bool) {}
 
+void FlurryManager::resetStatics() {
+    log = false;
+}
+
 }  // namespace game

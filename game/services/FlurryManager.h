@@ -1,6 +1,7 @@
 #pragma once
 // The analytics events. Only the first-install test reports, start-up's network reports and the
 // level milestones so far; a report never fails towards its caller and changes no game state.
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ class FlurryManager {
     static void NetworkUseable(bool usable);
     // Installs after the logging cutoff date log their analytics (set by start-up).
     static inline bool log = false;
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(FlurryManager);
 
 }  // namespace game

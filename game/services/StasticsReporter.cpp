@@ -12,4 +12,8 @@ void StasticsReporter::reportDicisUse() {}
 
 void StasticsReporter::SkipLevelStateReport(int /*state*/) {}
 
+void StasticsReporter::resetStatics() {
+    inited = false;
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // The analytics reporter. Only what the strategy calls so far.
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class StasticsReporter {
     static void SkipLevelStateReport(int state);
 
     static inline bool inited = false;
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(StasticsReporter);
 
 }  // namespace game

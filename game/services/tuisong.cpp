@@ -4,4 +4,8 @@ namespace game {
 
 void tuisong::notice(int /*id*/, long long /*delaySeconds*/, const std::string& /*text*/) {}
 
+void tuisong::resetStatics() {
+    tui_word.reset();
+}
+
 }  // namespace game

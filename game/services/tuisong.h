@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -11,9 +12,11 @@ class tuisong final : public engine::Behaviour {
   public:
     // A word of the level being played, for the word reminder; set by the connect controller.
     static inline std::optional<std::string> tui_word;
+    static void resetStatics();
 
     // Schedules one local notification `delaySeconds` from now; `id` is not used.
     static void notice(int id, long long delaySeconds, const std::string& text);
 };
+WORDGAME_RESET_STATICS(tuisong);
 
 }  // namespace game

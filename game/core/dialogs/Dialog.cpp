@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/PreLoading.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/startup/TransitionCtrl.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game {
 namespace {
@@ -144,6 +144,10 @@ void Dialog::onDisable() {
     } else {
         node().destroy();
     }
+}
+
+void Dialog::resetStatics() {
+    ClearStack();
 }
 
 }  // namespace game

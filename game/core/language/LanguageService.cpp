@@ -117,4 +117,8 @@ void LanguageService::LinkCore() {
     links.localisedText = [](std::string_view key) { return Instance().GetStringByKey(key); };
 }
 
+void LanguageService::resetStatics() {
+    _instance.reset();
+}
+
 }  // namespace game

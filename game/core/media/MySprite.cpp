@@ -15,10 +15,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRecipes.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/language/LanguageService.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/media/SpriteScriptableObject.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 
 namespace game {
 namespace {
@@ -84,6 +84,12 @@ void prefixRecipe(Json& recipe, const std::string& prefix) {
     }
     if (recipe.contains("set") && recipe["set"].is_string())
         recipe["set"] = prefix + recipe["set"].get<std::string>();
+}
+
+// Scene sprites already reported missing: each is logged once a run.
+std::set<std::string, std::less<>>& reportedMissing() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
 }
 
 }  // namespace
@@ -226,8 +232,7 @@ std::string MySprite::GetScenSprite(std::string_view name) {
     }
     const auto it = ScenSpritedir.find(key);
     if (it != ScenSpritedir.end()) return it->second;
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
+    if (reportedMissing().insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
     return {};
 }
 
@@ -235,9 +240,10 @@ void MySprite::LinkCore() {
     CoreLinks::get().reloadLanguageSprites = [] { initLangue(); };
 }
 
-void MySprite::resetForTests() {
+void MySprite::resetStatics() {
     ScenSpritedir.clear();
     LangueSpritedir.reset();
+    reportedMissing().clear();
 }
 
 }  // namespace game

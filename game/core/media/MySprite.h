@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 class SpriteAtlas;
 class FontLibrary;
@@ -56,8 +58,8 @@ class MySprite {
 
     // Fills the sprite slot of the core links (the language switch reloads the bundle).
     static void LinkCore();
-    // Back to the program-start state (a fresh run in tests).
-    static void resetForTests();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(MySprite);
 
 }  // namespace game

@@ -85,4 +85,9 @@ void PlaySound::LinkCore() {
     CoreLinks::get().playSound = [](std::string_view clip) { Play(clip); };
 }
 
+void PlaySound::resetStatics() {
+    Psound.reset();
+    bgm.clear();
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game {
@@ -48,8 +49,8 @@ struct CoreLinks {
     std::function<void()> clearVocabulary;
 
     static CoreLinks& get();
-    // Empties every slot (a fresh run in tests).
-    static void reset();
+    // Empties every slot.
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
@@ -63,5 +64,6 @@ struct CoreLinks {
     }
     static engine::Vec2 startCanvasSize();
 };
+WORDGAME_RESET_STATICS(CoreLinks);
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
-#include "game/core/startup/CoreLinks.h"
 #include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -211,7 +211,7 @@ bool ShareClass::IfNotAndroid() {
     return !platform::Device::current().isAndroid();
 }
 
-void ShareClass::resetForTests() {
+void ShareClass::resetStatics() {
     TestMode = kTestBuild;
     closeInput = false;
     FirstGame = false;

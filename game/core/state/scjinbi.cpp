@@ -11,11 +11,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/core/widgets/ArcMove.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/widgets/ArcMove.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ scjinbiLinks& scjinbiLinks::get() {
     return links;
 }
 
-void scjinbiLinks::reset() {
+void scjinbiLinks::resetStatics() {
     get() = scjinbiLinks{};
 }
 
@@ -340,6 +340,10 @@ void scjinbi::registerTemplates(engine::Templates& templates) {
         image.setSprite("ui/glow");
         image.setRaycastTarget(false);
     });
+}
+
+void scjinbi::resetStatics() {
+    single.reset();
 }
 
 }  // namespace game

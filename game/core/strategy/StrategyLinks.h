@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game {
@@ -35,10 +36,11 @@ struct StrategyLinks {
     std::function<void(int coins)> addCoins;
 
     static StrategyLinks& get();
-    // Empties every slot (a fresh run in tests).
-    static void reset();
+    // Empties every slot.
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 };
+WORDGAME_RESET_STATICS(StrategyLinks);
 
 // Fills the core's slots that the strategy answers: the app's store id and the mark of a social
 // login (`NewCelue.fbFlag`).

@@ -7,8 +7,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Generalfunction.h"
 
 namespace game {
 
@@ -233,6 +233,20 @@ std::optional<ReadPuzzle::ConnectLevel> ReadPuzzle::connectLevel(int level) {
     const auto words = at(levelword, level);
     if (!letters || !words) return std::nullopt;
     return ConnectLevel{*letters, *words};
+}
+
+void ReadPuzzle::resetStatics() {
+    levelword.clear();
+    levelletter.clear();
+    moreW.reset();
+    sW.reset();
+    Dic.clear();
+    sDic.clear();
+    dailyleve.clear();
+    dailyDic.clear();
+    germancrosslevel.clear();
+    Cross_sDic.clear();
+    CrossDic.clear();
 }
 
 }  // namespace game

@@ -42,7 +42,6 @@ TEST(ChangelangeOrder, FourRowsPopAroundTheCurrentOneAndTheListScrollsToIt) {
 class ChangelangeTest : public game_testing::WidgetTest {
   protected:
     ChangelangeTest() {
-        game::LanguageService::ResetForTests();
         game::LanguageService::LinkCore();
         engine::Audio::setCurrent(audio.get());
         prefs().setInt("Sound", 1);
@@ -58,10 +57,8 @@ class ChangelangeTest : public game_testing::WidgetTest {
         prefs().setInt("NewSkipTimeLevelRecordCross", 5);
         app.frame();
     }
-    ~ChangelangeTest() override {
-        engine::Audio::setCurrent(nullptr);
-        game::LanguageService::ResetForTests();
-    }
+    // The service goes before the app, whose shutdown still plays through the live one.
+    ~ChangelangeTest() override { engine::Audio::setCurrent(nullptr); }
     Changelange& open() {
         Changelange::openbtn();
         auto* picker = game::Dialog::currentDialog();

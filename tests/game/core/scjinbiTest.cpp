@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/widgets/ArcMove.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/state/scjinbiLinks.h"
+#include "game/core/widgets/ArcMove.h"
 #include "tests/game/core/StrategyFixture.h"
 
 namespace {
@@ -22,7 +22,6 @@ using testing_support::TestApp;
 class WalletTest : public game_testing::StrategyFixture {
   protected:
     WalletTest() {
-        scjinbiLinks::reset();
         auto& links = scjinbiLinks::get();
         links.syncCloud = [this] { ++uploads; };
         links.refreshSpecialOffer = [this] { ++offerRefreshes; };
@@ -35,8 +34,6 @@ class WalletTest : public game_testing::StrategyFixture {
         CoreLinks::get().playSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
         apply(document());  // the special-offer threshold is 200 coins without a purchase
     }
-    ~WalletTest() override { scjinbiLinks::reset(); }
-
     // A scene with a counter in its top bar and a panel the coins fly from.
     scjinbi& open(int balance) {
         prefs().setInt("Totalcoin", balance);

@@ -23,7 +23,7 @@ TEST_F(ProgressionTest, QuestTotalsCountOnlyInEnglishWithQuestsOn) {
     taskInformation::instance().setTotalCoinsCost(900);
     EXPECT_FALSE(prefs().hasKey("CoinsCostTotal_4_9"));  // quests off
 
-    taskInformation::resetForTests();
+    taskInformation::resetStatics();
     game::home::HomeLinks::get().questActive = [] { return true; };
     auto& quests = taskInformation::instance();
     quests.setTotalCoinsCost(900);
@@ -88,7 +88,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
         prefs().setString("WeeklyData", std::string("{\"membershipExpireDate\":\"") + expires +
                                             "\",\"userPurchaseTime\":\"" + bought +
                                             "\",\"hasRecord\":true,\"dailyRewardRecord\":2}");
-        WeeklyManager::resetForTests();
+        WeeklyManager::resetStatics();
     };
     write("2024-05-07T08:00:00", "2024-05-14T08:00:00");
     WeeklyManager::Init();
@@ -108,7 +108,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
     EXPECT_FALSE(WeeklyManager::subscribed);
 
     prefs().setString("WeeklyData", "not json");
-    WeeklyManager::resetForTests();
+    WeeklyManager::resetStatics();
     EXPECT_FALSE(WeeklyManager::config().hasRecord);
 }
 

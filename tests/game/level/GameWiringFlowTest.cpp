@@ -4,8 +4,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
-#include "game/core/language/Changelange.h"
 #include "game/core/dialogs/Dialog.h"
+#include "game/core/language/Changelange.h"
 #include "game/core/language/LanguageService.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/level/Game2Control.h"
@@ -116,7 +116,6 @@ TEST_F(GameWiringFlowTest, TheLanguagePickerFromHomeSwitchesWhatTheLanguageOwns)
     ASSERT_FALSE(game::ReadChapter::packname.empty());
     EXPECT_NE(game::ReadChapter::packname, englishPacks) << "the chapter names are the new language's";
     EXPECT_FALSE(maskUp());
-    level_testing::forgetLoadedLanguage();
 }
 
 }  // namespace
