@@ -20,6 +20,8 @@
 // the wall clock, where the data and asset folders are. They register with
 // WORDGAME_RESET_MACHINE_STATICS and keep their values through `resetProgram`, which is the next run
 // of the program on the same machine (a test that quits and starts the app again).
+//
+// `Engine::current` is no step: it follows the life of the engine, which its owner ends.
 namespace engine {
 
 class StaticState {
