@@ -39,12 +39,13 @@ function(wordgame_library name)
 endfunction()
 
 # wordgame_test(name SOURCES ... [DEPS ...])
-# A GoogleTest program registered with CTest; tests run with a fresh data folder (see tests/support).
+# A GoogleTest program registered with CTest, with the main of tests/support: each test runs on fresh
+# statics (and, through TestApp, a fresh data folder).
 function(wordgame_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${WORDGAME_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wordgame_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wordgame_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "WORDGAME_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

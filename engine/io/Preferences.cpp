@@ -231,4 +231,8 @@ bool Preferences::commitIfDirty() {
     return dirty() ? save() : true;
 }
 
+void Preferences::resetStatics() {
+    closeShared();
+}
+
 }  // namespace engine::io

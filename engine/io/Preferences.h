@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/StaticState.h"
+
 struct sqlite3;
 
 namespace engine::io {
@@ -29,6 +31,8 @@ class Preferences {
     // Tests reopen the shared store (after changing the data folder, or to see what was saved).
     static void reopenShared();
     static void closeShared();
+    // Closes the shared store; the next use opens it from the data folder in use then.
+    static void resetStatics();
 
     // A missing key, or a key holding another type, reads as `fallback` (0 or empty by default).
     int getInt(std::string_view key, int fallback = 0) const;
@@ -65,5 +69,6 @@ class Preferences {
     // Key -> new value, or nothing for a deletion; applied to the database by the next commit.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
 };
+WORDGAME_RESET_STATICS(Preferences);
 
 }  // namespace engine::io

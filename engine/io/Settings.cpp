@@ -121,4 +121,8 @@ void Settings::reload() {
     currentSettings() = load();
 }
 
+void Settings::resetStatics() {
+    currentSettings().reset();
+}
+
 }  // namespace engine::io

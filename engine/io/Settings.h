@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace engine::io {
 
 // The phone the desktop build pretends to be. An empty language or country leaves it to the system
@@ -43,11 +45,14 @@ struct Settings {
     static const Settings& current();
     // Tests change files or the environment and load again.
     static void reload();
+    // Forgets the loaded settings; the next use loads them again.
+    static void resetStatics();
 
     // Overlays one settings document on these values.
     void apply(std::string_view jsonText, const std::string& source);
     void applyEnvironment();
     bool isInstalled(std::string_view package) const;
 };
+WORDGAME_RESET_STATICS(Settings);
 
 }  // namespace engine::io

@@ -75,4 +75,8 @@ void Theme_WeeklyBuy::AfterHide() {
     if (beforFinish) finishparent::NewOpen();
 }
 
+void Theme_WeeklyBuy::resetStatics() {
+    beforFinish = false;
+}
+
 }  // namespace game::home

@@ -1,6 +1,7 @@
 #pragma once
 // The home theme's notices that the level start and end chains may open: each `Open` is a
 // predicate that returns whether it opened its dialog.
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
@@ -32,9 +33,11 @@ class Theme_RecordAward : public Dialog {
 class Theme_WeeklyBuy : public Dialog {
   public:
     static inline bool beforFinish = false;
+    static void resetStatics();
     static bool Open();
     void AfterHide() override;
 };
+WORDGAME_RESET_STATICS(Theme_WeeklyBuy);
 
 // The connect pause menu "Pause".
 class PauseParent : public Dialog {};

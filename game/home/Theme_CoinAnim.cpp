@@ -52,4 +52,10 @@ void Theme_CoinAnim::fly() {
         });
 }
 
+void Theme_CoinAnim::resetStatics() {
+    coinImgs.clear();
+    coinHasInit = false;
+    quadrant_ = 0;
+}
+
 }  // namespace game::home

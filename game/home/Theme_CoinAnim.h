@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
 
 namespace game::home {
 
@@ -17,6 +18,7 @@ class Theme_CoinAnim : public engine::Behaviour {
     // The coin's animation frames (sprite names), filled at start-up.
     static inline std::vector<std::string> coinImgs;
     static inline bool coinHasInit = false;
+    static void resetStatics();
 
     // Seconds of the flight and where it ends (world position); set right after Scatter.
     float delay = 1;
@@ -30,5 +32,6 @@ class Theme_CoinAnim : public engine::Behaviour {
     static inline int quadrant_ = 0;
     std::size_t frame_ = 0;
 };
+WORDGAME_RESET_STATICS(Theme_CoinAnim);
 
 }  // namespace game::home

@@ -77,4 +77,10 @@ void WeeklyManager::Save() {
     engine::io::Preferences::shared().setString(kKey, engine::io::json::toCompactText(doc));
 }
 
+void WeeklyManager::resetStatics() {
+    cached().reset();
+    subscribed = false;
+    day = 0;
+}
+
 }  // namespace game::home

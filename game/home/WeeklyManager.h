@@ -2,6 +2,7 @@
 // The weekly card's subscription state, restored at start-up from the stored record "WeeklyData".
 #include <optional>
 
+#include "engine/core/StaticState.h"
 #include "engine/io/Dates.h"
 
 namespace game::home {
@@ -24,14 +25,11 @@ class WeeklyManager {
     static WeeklyConfig& config();
     static void Save();
 
-    static void resetForTests() {
-        cached().reset();
-        subscribed = false;
-        day = 0;
-    }
+    static void resetStatics();
 
   private:
     static std::optional<WeeklyConfig>& cached();
 };
+WORDGAME_RESET_STATICS(WeeklyManager);
 
 }  // namespace game::home

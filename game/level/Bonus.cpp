@@ -8,10 +8,10 @@
 #include "engine/io/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/runtime/EventManager.h"
-#include "game/core/words/ReadPuzzle.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/debug/testEvent.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/level/LevelBridge.h"
 
 namespace game {
@@ -227,6 +227,10 @@ void BonusGuide::onBonusPanel() {
 void BonusGuide::guanbi() {
     level::playSound("ButtonClick");
     onBonusPanel();
+}
+
+void Epanl::resetStatics() {
+    Ewnum = 0;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ class BonusRewardManager final {
 class Epanl final : public Dialog {
   public:
     static inline int Ewnum = 0;
+    static void resetStatics();
 
     // The panel is reused for the whole scene: closing it only hides it.
     Epanl() { clearflag = false; }
@@ -62,6 +64,7 @@ class Epanl final : public Dialog {
   private:
     void addT(const std::u32string& str);
 };
+WORDGAME_RESET_STATICS(Epanl);
 
 class BonusGuide final : public Dialog {
   public:

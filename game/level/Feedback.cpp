@@ -156,4 +156,9 @@ void NewSkipLevel::AfterHide() {
     ShareClass::zhepanlset(false);
 }
 
+void FrogAndUFO::resetStatics() {
+    single.reset();
+    catchnum = 0;
+}
+
 }  // namespace game

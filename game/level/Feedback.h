@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/level/point.h"
 
@@ -40,6 +41,7 @@ class FrogAndUFO : public engine::Behaviour {
   public:
     static inline engine::Ref<FrogAndUFO> single;
     static inline int catchnum = 0;
+    static void resetStatics();
 
     engine::Ref<gameCtroP> game;
     point wordP;
@@ -52,6 +54,7 @@ class FrogAndUFO : public engine::Behaviour {
     static void DontPlay();
     static void report() { catchnum = 0; }
 };
+WORDGAME_RESET_STATICS(FrogAndUFO);
 
 class Frogyd final : public Dialog {
   public:

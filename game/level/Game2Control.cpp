@@ -8,10 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/runtime/ApplicationManager.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
-#include "game/core/debug/testEvent.h"
 #include "game/level/Guides.h"
 #include "game/level/Hints.h"
 #include "game/level/KeyParent.h"
@@ -203,6 +203,11 @@ void Game2Control::burstDone() {
 
 void Game2Control::onDestroy() {
     prefs().setInt("NewSkipTimeLevelRecordConnect", LevelTime);
+}
+
+void Game2Control::resetStatics() {
+    LevelTime = 0;
+    wrongTime = 0;
 }
 
 }  // namespace game

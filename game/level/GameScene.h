@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/level/point.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ class GameScene : public engine::Behaviour {
     int vfnum = 0;
     int spWnum = -1;
     static inline engine::Ref<GameScene> single;
+    static void resetStatics();
     engine::Ref<engine::Node> AwakeZhePanel;
     bool isSkip = false;
     std::u32string testkey;
@@ -138,6 +140,7 @@ class GameScene : public engine::Behaviour {
     engine::Task skipFill(int count);
     bool hintGuideCondition() const;
 };
+WORDGAME_RESET_STATICS(GameScene);
 
 // The relay whose operations the level screen's buttons call.
 class GameSlect final : public engine::Behaviour {

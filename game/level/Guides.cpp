@@ -186,4 +186,18 @@ void buyKeyYd::guanbi() {
     closeDialog(*this);
 }
 
+void hintyd::resetStatics() {
+    type = 0;
+    hintGuide = false;
+}
+
+void huaciYd::resetStatics() {
+    syd = false;
+}
+
+void buyKeyYd::resetStatics() {
+    flag = false;
+    single.reset();
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/dialogs/Dialog.h"
 
@@ -23,6 +24,7 @@ class hintyd final : public Dialog {
   public:
     static inline int type = 0;
     static inline bool hintGuide = false;
+    static void resetStatics();
 
     engine::Ref<engine::Text> content;
 
@@ -34,10 +36,12 @@ class hintyd final : public Dialog {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(hintyd);
 
 class huaciYd final : public Dialog {
   public:
     static inline bool syd = false;
+    static void resetStatics();
 
     std::vector<engine::Ref<KeyParent>> guideList;
     engine::Ref<engine::Node> keypanl;
@@ -56,11 +60,13 @@ class huaciYd final : public Dialog {
   private:
     engine::Ref<engine::Node> keys_;
 };
+WORDGAME_RESET_STATICS(huaciYd);
 
 class buyKeyYd final : public Dialog {
   public:
     static inline bool flag = false;
     static inline engine::Ref<buyKeyYd> single;
+    static void resetStatics();
 
     engine::Ref<GameScene> game;
     engine::Ref<engine::Text> content;
@@ -80,5 +86,6 @@ class buyKeyYd final : public Dialog {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(buyKeyYd);
 
 }  // namespace game

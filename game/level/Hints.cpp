@@ -264,4 +264,12 @@ void AutoPrompt::Hint() {
     });
 }
 
+void HintBtn::resetStatics() {
+    clear();
+}
+
+void Mulhint::resetStatics() {
+    single.reset();
+}
+
 }  // namespace game

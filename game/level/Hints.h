@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/level/point.h"
 
@@ -27,6 +28,7 @@ class HintBtn final : public engine::Behaviour {
     // Misses in a row (raised by every miss of the judging, cleared by every hit and each shake).
     static inline int cuowunum = 0;
     static void clear() { cuowunum = 0; }
+    static void resetStatics();
 
     engine::Ref<engine::Image> yim;
     engine::SequenceHandle ying;
@@ -49,6 +51,7 @@ class HintBtn final : public engine::Behaviour {
     void Light();
     void zhenpset(bool masked);
 };
+WORDGAME_RESET_STATICS(HintBtn);
 
 class KeyNumBtn final : public engine::Behaviour {
   public:
@@ -70,6 +73,7 @@ class KeyNumBtn final : public engine::Behaviour {
 class Mulhint final : public engine::Behaviour {
   public:
     static inline engine::Ref<Mulhint> single;
+    static void resetStatics();
 
     engine::Ref<engine::Node> mulhintTran;
     engine::Ref<engine::Node> hintTran;
@@ -96,6 +100,7 @@ class Mulhint final : public engine::Behaviour {
 
     bool isyd_ = false;
 };
+WORDGAME_RESET_STATICS(Mulhint);
 
 class AutoPrompt final : public engine::Behaviour {
   public:

@@ -7,7 +7,7 @@ LevelLinks& LevelLinks::get() {
     return links;
 }
 
-void LevelLinks::reset() {
+void LevelLinks::resetStatics() {
     get() = LevelLinks{};
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ struct LevelLinks {
     std::function<bool()> miniGameUnlockTipOpen;  // MiniGameUnlockTipPanel.Open
 
     static LevelLinks& get();
-    static void reset();
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
@@ -52,5 +53,6 @@ struct LevelLinks {
         if (slot) slot();
     }
 };
+WORDGAME_RESET_STATICS(LevelLinks);
 
 }  // namespace game

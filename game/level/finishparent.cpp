@@ -97,4 +97,10 @@ void finishparent::AfterHide() {
     levelCflag = false;
 }
 
+void finishparent::resetStatics() {
+    levelCflag = false;
+    pageFflag = false;
+    Instance.reset();
+}
+
 }  // namespace game

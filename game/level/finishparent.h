@@ -5,6 +5,7 @@
 // (leaves of the word tree, the chapter gift, word-pass and storage-tank progress, the video offers)
 // are not part of this build.
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class finishparent : public Dialog {
     static inline bool levelCflag = false;
     static inline bool pageFflag = false;
     static inline engine::Ref<finishparent> Instance;
+    static void resetStatics();
 
     engine::Ref<engine::Node> nextbtn;
     engine::Ref<engine::Text> nextT;
@@ -42,5 +44,6 @@ class finishparent : public Dialog {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(finishparent);
 
 }  // namespace game

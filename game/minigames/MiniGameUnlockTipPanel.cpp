@@ -31,4 +31,8 @@ bool MiniGameUnlockTipPanel::Open() {
     return false;
 }
 
+void MiniGameUnlockTipPanel::resetStatics() {
+    Index = -1;
+}
+
 }  // namespace game::minigames

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace game::modes {
 
 struct DayBean {
@@ -50,11 +52,12 @@ class DailySave {
     static std::string toJson(const Calendar& calendar);
     static std::optional<Calendar> fromJson(const std::string& text);
 
-    static void resetForTests();
+    static void resetStatics();
 
   private:
     static void readjson();
     static MonthBean& currentadd(int year, int month);
 };
+WORDGAME_RESET_STATICS(DailySave);
 
 }  // namespace game::modes

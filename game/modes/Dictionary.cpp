@@ -56,7 +56,7 @@ void DictionaryBuy::Open(const std::string& w, const std::vector<int>* indexes) 
     DictionaryPanl::Open(w, finishnum);
 }
 
-void DictionaryBuy::resetForTests() {
+void DictionaryBuy::resetStatics() {
     hasbuy.clear();
     buystr.reset();
     word.clear();
@@ -84,6 +84,19 @@ void Dicyd::Open() {
 
 void LevelDictionaryPanel::Open() {
     Dialog::Creat("LevelDictionaryPanel", 0, false);
+}
+
+void DictionaryPanl::resetStatics() {
+    word.clear();
+    hidden.clear();
+}
+
+void Dicyd::resetStatics() {
+    dicing = false;
+}
+
+void LevelDictionaryPanel::resetStatics() {
+    currentBuyword.clear();
 }
 
 }  // namespace game::modes

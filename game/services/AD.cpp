@@ -74,4 +74,10 @@ float AD::GetSuggestBannerAdHeight() {
     return 0;
 }
 
+void AD::resetStatics() {
+    ad.reset();
+    RewardType = game::RewardType::Normal;
+    isADcovering = false;
+}
+
 }  // namespace game

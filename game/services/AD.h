@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ class AD final : public engine::Behaviour {
     static inline game::RewardType RewardType = game::RewardType::Normal;
     // The return cover is up (the screen under it takes no back key).
     static inline bool isADcovering = false;
+    static void resetStatics();
     // What the coming return to the app was caused by (a purchase, a link, a video...).
     int pauseType = 0;
 
@@ -59,5 +61,6 @@ class AD final : public engine::Behaviour {
   private:
     bool started_ = false;
 };
+WORDGAME_RESET_STATICS(AD);
 
 }  // namespace game

@@ -101,4 +101,9 @@ void cheshiEvent::zhank() {
     if (engine::Text* label = zk.get()) label->setText(zhankf ? "关闭" : "展开");
 }
 
+void testEvent::resetStatics() {
+    strlist.clear();
+    single.reset();
+}
+
 }  // namespace game

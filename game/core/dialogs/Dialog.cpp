@@ -162,4 +162,8 @@ void Dialog::onDisable() {
     }
 }
 
+void Dialog::resetStatics() {
+    ClearStack();
+}
+
 }  // namespace game

@@ -108,4 +108,8 @@ LanguageService::Table LanguageService::ReadMerged(std::string_view languageName
     return merged;
 }
 
+void LanguageService::resetStatics() {
+    _instance.reset();
+}
+
 }  // namespace game

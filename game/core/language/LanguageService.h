@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace game {
 
 struct LanguageInfo {
@@ -24,8 +26,8 @@ class LanguageService {
     // The shared service; the first call reads "LocalizationConfig" and the default language.
     static LanguageService& Instance();
     static bool HasInstance() { return _instance != nullptr; }
-    // Forgets the shared service (a fresh program run in tests).
-    static void ResetForTests() { _instance.reset(); }
+    // Forgets the shared service; the next use makes it anew.
+    static void resetStatics();
 
     // The text of `key` in the current language, or `fallback` when the key is missing.
     std::string GetStringByKey(std::string_view key, std::string_view fallback = {}) const;
@@ -59,5 +61,6 @@ class LanguageService {
     static inline std::unique_ptr<LanguageService> _instance;
     LanguageInfo _language;
 };
+WORDGAME_RESET_STATICS(LanguageService);
 
 }  // namespace game

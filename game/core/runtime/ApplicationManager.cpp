@@ -116,4 +116,9 @@ void ApplicationManager::onDestroy() {
     if (host().get() == this) host().reset();
 }
 
+void ApplicationManager::resetStatics() {
+    Clear();
+    host().reset();
+}
+
 }  // namespace game

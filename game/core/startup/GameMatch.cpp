@@ -32,4 +32,9 @@ void GameMatch::start() {
     Generalfunction::setPanV(size.x * 0.94f, hv * 0.75f);
 }
 
+void GameMatch::resetStatics() {
+    canvasSize = {};
+    hv = 0;
+}
+
 }  // namespace game

@@ -42,7 +42,7 @@ scjinbiLinks& scjinbiLinks::get() {
     return links;
 }
 
-void scjinbiLinks::reset() {
+void scjinbiLinks::resetStatics() {
     get() = scjinbiLinks{};
 }
 
@@ -340,6 +340,10 @@ void scjinbi::registerTemplates(engine::Templates& templates) {
         image.setSprite("ui/glow");
         image.setRaycastTarget(false);
     });
+}
+
+void scjinbi::resetStatics() {
+    single.reset();
 }
 
 }  // namespace game

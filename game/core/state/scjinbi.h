@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class CanvasGroup;
@@ -26,6 +27,7 @@ class scjinbi final : public engine::Behaviour {
 
     // The counter of the current scene.
     static inline engine::Ref<scjinbi> single;
+    static void resetStatics();
 
     // Fields in the order the counter keeps them.
     engine::Ref<engine::Text> jinbitext;
@@ -84,5 +86,6 @@ class scjinbi final : public engine::Behaviour {
     engine::Task burstCoin(engine::Vec3 from, float delay, float t, int value);
     engine::Task arcCoin(engine::Ref<engine::Node> parent, engine::Vec3 from, float wait, int value);
 };
+WORDGAME_RESET_STATICS(scjinbi);
 
 }  // namespace game

@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/strategy/NewCelueSupport.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelueSupport.h"
 #include "game/core/strategy/Strategy.h"
 #include "game/core/strategy/StrategyLinks.h"
 #include "game/core/strategy/chelue.h"
-#include "game/core/debug/testEvent.h"
 
 namespace game {
 
@@ -365,6 +365,13 @@ int NewCelue::speAdd(int n) const {
         if (sum > r) return static_cast<int>(i);
     }
     return 0;
+}
+
+void NewCelue::resetStatics() {
+    single = nullptr;
+    giftday = 7;
+    fbFlag = false;
+    forgetOverruns();
 }
 
 }  // namespace game

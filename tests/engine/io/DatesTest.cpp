@@ -15,7 +15,6 @@ class DatesTest : public ::testing::Test {
         ::tzset();
     }
     void TearDown() override {
-        Clock::reset();
         ::unsetenv("TZ");
         ::tzset();
     }

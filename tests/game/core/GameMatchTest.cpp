@@ -7,8 +7,8 @@
 #include "game/core/startup/CanvasMatch.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameMatch.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/startup/SplashMatch.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -38,11 +38,6 @@ TEST(CanvasWeights, FollowTheScreenRatio) {
 
 class GameMatchTest : public ::testing::Test {
   protected:
-    ~GameMatchTest() override {
-        game::CoreLinks::reset();
-        GameMatch::canvasSize = {};
-    }
-
     // A level scene on a screen of `screen` pixels; returns its fitter after its start step.
     GameMatch& open(Vec2 screen) {
         app.engine().setScreenSize(screen);

@@ -1,43 +1,27 @@
 #pragma once
 // A fresh run of the game state for each test: a headless app with its own data folder and store,
-// the statics back at their program-start values and a fake phone.
+// and a fake phone (the harness puts the statics back at their program-start values around each test).
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "game/core/runtime/ApplicationManager.h"
-#include "game/core/startup/CoreLinks.h"
-#include "game/core/dialogs/Dialog.h"
-#include "game/core/runtime/EventManager.h"
-#include "game/core/state/GameData.h"
-#include "game/core/startup/PreLoading.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/debug/testEvent.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/ApplicationManager.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/state/GameData.h"
+#include "game/core/state/ShareClass.h"
 #include "platform/FakeDevice.h"
 #include "tests/support/TestApp.h"
 
 namespace game_testing {
 
-inline void resetGameStatics() {
-    game::EventManager::ResetForTests();
-    game::ApplicationManager::Clear();
-    game::ShareClass::resetForTests();
-    game::GameData::resetForTests();
-    game::CoreLinks::reset();
-    game::Dialog::ClearStack();
-    game::testEvent::strlist.clear();
-    game::PreLoading::needtoload.clear();
-}
-
 class GameTest : public ::testing::Test {
   protected:
     // The app gives each test its own data folder, store and settings.
     explicit GameTest(engine::Vec2 screen = {1080, 1920}) : app(screen) {
-        resetGameStatics();
         device = &platform::FakeDevice::install();
-    }
-    ~GameTest() override {
-        resetGameStatics();
-        platform::Device::reset();
     }
 
     engine::io::Preferences& prefs() { return engine::io::Preferences::shared(); }

@@ -39,7 +39,6 @@ class LocalisationTest : public game_testing::GameTest {
         std::string pattern = (fs::temp_directory_path() / "wordgame-l10n-XXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
         engine::io::Resources::setRootForTests(root_);
-        LanguageService::ResetForTests();
         write("LocalizationConfig.json", R"({"Default": "German", "a": "English", "b": "German"})");
         write("Localization/English/A.json", R"({"Hello": "Hello", "Shared": "from A"})");
         write("Localization/English/B.json", R"({"Shared": "from B", "Only": "only B", "Count": 3})");
@@ -47,8 +46,6 @@ class LocalisationTest : public game_testing::GameTest {
         write("Localization/German/A.json", R"({"Hello": "Hallo"})");
     }
     void TearDown() override {
-        LanguageService::ResetForTests();
-        engine::io::Resources::setRootForTests({});
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -176,13 +173,11 @@ TEST_F(ShippedTables, EveryLanguageHasTheEnglishKeysWithTheSamePlaceholders) {
 }
 
 TEST_F(ShippedTables, TheConfigListsEveryLanguageOnceAndDefaultsToEnglish) {
-    LanguageService::ResetForTests();
     LanguageService& s = LanguageService::Instance();
     EXPECT_EQ(s.Language().Name, "English");
     std::set<std::string> listed(s.LanguageNames.begin(), s.LanguageNames.end());
     for (std::string_view name : ShareClass::languestr)
         EXPECT_TRUE(listed.contains(std::string(name))) << name;
-    LanguageService::ResetForTests();
 }
 
 // The text literal at `at` (blanks and a "std::string(" skipped), or nothing.

@@ -494,7 +494,6 @@ TEST_F(NewCelueGetters, RatingTextsComeFromTheDocumentInEnglishOnly) {
     EXPECT_EQ(c.getRcontent(1), "second");
     ShareClass::languenow = lang::Italian;
     EXPECT_EQ(c.getRcontent(1), "[Ratetext1]");
-    LanguageService::ResetForTests();
 }
 
 struct RemindCase {

@@ -23,7 +23,6 @@ using testing_support::TestApp;
 class WalletTest : public game_testing::StrategyFixture {
   protected:
     WalletTest() {
-        scjinbiLinks::reset();
         auto& links = scjinbiLinks::get();
         links.syncCloud = [this] { ++uploads; };
         links.refreshSpecialOffer = [this] { ++offerRefreshes; };
@@ -35,8 +34,6 @@ class WalletTest : public game_testing::StrategyFixture {
         links.swipeInProgress = [this] { return swiping; };
         apply(document());  // the special-offer threshold is 200 coins without a purchase
     }
-    ~WalletTest() override { scjinbiLinks::reset(); }
-
     // A scene with a counter in its top bar and a panel the coins fly from.
     scjinbi& open(int balance) {
         prefs().setInt("Totalcoin", balance);

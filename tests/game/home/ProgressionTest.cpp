@@ -23,11 +23,7 @@ using game::home::WeeklyManager;
 
 class ProgressionTest : public home_testing::HomeTest {
   protected:
-    ~ProgressionTest() override {
-        game::NewCelue::single = nullptr;
-        game::chelue::reset();
-        game::ReadChapter::sr.reset();
-    }
+    ~ProgressionTest() override { game::NewCelue::single = nullptr; }
     // The strategy as start-up applies it, with quests on for every player bucket.
     void questsOn() {
         strategy_ = std::make_unique<game::NewCelue>();
@@ -46,7 +42,7 @@ TEST_F(ProgressionTest, QuestTotalsCountOnlyInEnglishWithQuestsOn) {
     taskInformation::instance().setTotalCoinsCost(900);
     EXPECT_FALSE(prefs().hasKey("CoinsCostTotal_4_9"));  // quests off
 
-    taskInformation::resetForTests();
+    taskInformation::resetStatics();
     questsOn();
     auto& quests = taskInformation::instance();
     quests.setTotalCoinsCost(900);
@@ -111,7 +107,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
         prefs().setString("WeeklyData", std::string("{\"membershipExpireDate\":\"") + expires +
                                             "\",\"userPurchaseTime\":\"" + bought +
                                             "\",\"hasRecord\":true,\"dailyRewardRecord\":2}");
-        WeeklyManager::resetForTests();
+        WeeklyManager::resetStatics();
     };
     write("2024-05-07T08:00:00", "2024-05-14T08:00:00");
     WeeklyManager::Init();
@@ -131,7 +127,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
     EXPECT_FALSE(WeeklyManager::subscribed);
 
     prefs().setString("WeeklyData", "not json");
-    WeeklyManager::resetForTests();
+    WeeklyManager::resetStatics();
     EXPECT_FALSE(WeeklyManager::config().hasRecord);
 }
 

@@ -108,7 +108,6 @@ TEST_F(GameWiringFlowTest, TheLanguagePickerFromHomeSwitchesWhatTheLanguageOwns)
     ASSERT_FALSE(game::ReadChapter::packname.empty());
     EXPECT_NE(game::ReadChapter::packname, englishPacks) << "the chapter names are the new language's";
     EXPECT_FALSE(maskUp());
-    level_testing::forgetLoadedLanguage();
 }
 
 }  // namespace

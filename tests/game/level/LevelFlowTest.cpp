@@ -29,11 +29,9 @@ class LevelFlowTest : public level_testing::FlowTest {
             app.restartOn(*folder);
         else
             app.restart();
-        game_testing::resetGameStatics();
-        level_testing::resetLevelStatics();
-        level_testing::forgetLoadedLanguage();
         registerScenes();
         game::registerGameScenes(app.engine());
+        attachAudio();
     }
 
     // From the home screen, as it leaves the level, to the board with its keys landed.
