@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/io/Utf8.h"
+
 namespace engine::io {
 namespace {
 
@@ -124,6 +126,17 @@ TEST(ZipReader, LocalSizeDisagreeingWithDirectoryFails) {
     auto archive = writeZipText("t.txt", "EAT-ATE;TEA", "", false);
     patch32(archive, 22, 5);
     EXPECT_FALSE(readZipText(archive, "").ok);
+}
+
+// zlib's bound for one call undercounts a few short texts at the writer's memory level; those must
+// still be written and read back.
+TEST(ZipWriter, TextsDeflatingPastZlibsBoundRoundTrip) {
+    const std::string text = "\xaf\xf2\xff\xaf\xf2\xaf\x9c\xaf\xf2\xf7\xff\xaf\xf3\xaf\x9c";
+    for (const std::string_view password : {std::string_view(), kPassword}) {
+        const auto result = readZipText(writeZipText("t.txt", text, password), password);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.text, sanitizeUtf8(text));
+    }
 }
 
 // Where the one central header of a writer's archive starts.
