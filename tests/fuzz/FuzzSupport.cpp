@@ -5,10 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace fuzzing {
+
+void removeAtExit(std::filesystem::path folder) {
+    static std::vector<std::filesystem::path> folders;
+    if (folders.empty()) {
+        std::atexit([] {
+            std::error_code ec;
+            for (const auto& f : folders) std::filesystem::remove_all(f, ec);
+        });
+    }
+    folders.push_back(std::move(folder));
+}
 
 std::filesystem::path scratchFolder() {
     static const std::filesystem::path folder = [] {
@@ -16,7 +28,9 @@ std::filesystem::path scratchFolder() {
         std::error_code ec;
         const auto base =
             std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        return base / ("wordgame-fuzz-" + std::to_string(::getpid()));
+        auto path = base / ("wordgame-fuzz-" + std::to_string(::getpid()));
+        removeAtExit(path);
+        return path;
     }();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -18,8 +18,10 @@ inline std::string_view text(std::span<const std::uint8_t> data) {
     return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
-// A fresh empty folder of this process, in memory where the system offers one.
+// A fresh empty folder of this process, in memory where the system offers one; gone at exit.
 std::filesystem::path scratchFolder();
+// Removes the folder when the program ends (it is not removed after a crash, for a look inside).
+void removeAtExit(std::filesystem::path folder);
 
 // Stops the run with the message when `holds` is false: a property the parser promises was broken.
 void check(bool holds, const char* what);

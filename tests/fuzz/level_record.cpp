@@ -68,6 +68,7 @@ std::string restore(const std::string& record) {
 
 void setUp() {
     app = new testing_support::TestApp();
+    removeAtExit(app->dataFolder());
     platform::FakeDevice::install();
     game::registerGameScenes(app->engine());
     auto& prefs = engine::io::Preferences::shared();
