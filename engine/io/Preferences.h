@@ -19,7 +19,9 @@ class Preferences {
     using Value = std::variant<int, float, std::string>;
 
     // Opens (or creates) the store in `databaseFile`. A file that is not a healthy store is moved
-    // aside ("<name>.damaged-<time>"), logged, and the store starts empty, as on a first run.
+    // aside ("<name>.damaged-<time>"), logged, and the store starts empty, as on a first run; one
+    // whose rows still read but are out of order is set aside the same way, its values copied into
+    // the new store.
     explicit Preferences(std::filesystem::path databaseFile);
     // Closes without saving: unsaved changes are dropped, as after a crash.
     ~Preferences();
@@ -59,6 +61,10 @@ class Preferences {
   private:
     bool openDatabase();
     bool loadAll();
+    // Empty when the rows are in order; else what the integrity check says.
+    std::string orderProblem();
+    // Moves the values read from a damaged store into a new one, keeping the old file aside.
+    void rebuild(const std::string& problem);
     void closeDatabase();
     void moveAside();
     void store(std::string_view key, Value value);
