@@ -5,6 +5,7 @@
 // from the resource "LocalizationConfig".
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class LanguageService {
     // The text of `key` in the table of `file`, or `fallback` when the file or the key is missing.
     std::string GetFromFile(std::string_view file, std::string_view key,
                             std::string_view fallback = {}) const;
+
+    // Every key asked for that the current language lacks ("file/key" for a file's table), since
+    // the language was set.
+    const std::set<std::string>& MissingKeys() const { return _missing; }
 
     const LanguageInfo& Language() const { return _language; }
     // Selects a language (listed or not) and rebuilds the tables from its folder.
@@ -61,6 +66,9 @@ class LanguageService {
   private:
     static inline std::unique_ptr<LanguageService> _instance;
     LanguageInfo _language;
+    // Logs a key the language lacks, once.
+    void noteMissing(std::string name) const;
+    mutable std::set<std::string> _missing;
 };
 
 }  // namespace game
