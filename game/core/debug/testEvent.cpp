@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         labelText.setFontSize(30);
         labelText.setAlignment(engine::TextAnchor::MiddleCenter);
         labelText.setColor(engine::Color::rgb(0xffffff));
+        look::fitToBox(labelText);
 
         view.panl = engine::Ref<engine::Node>(panel);
         view.content = engine::Ref<engine::Text>(text);

@@ -1,5 +1,6 @@
 #include "game/core/dialogs/DialogLook.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -8,6 +9,15 @@
 #include "engine/ui/Text.h"
 
 namespace game::look {
+
+namespace {
+// Below this a label stops being readable on a phone.
+constexpr int kSmallestText = 18;
+// A caption keeps clear of its button's rounded ends and stays on one line.
+constexpr engine::Vec2 kCaptionInset{28, 10};
+// A title keeps clear of the close button in the panel's corner on both sides, and stays centred.
+constexpr float kTitleMargin = 130;
+}  // namespace
 
 engine::Node& maskLayer(engine::Node& canvas) {
     engine::Node& layer = canvas.addChild("zhepanl");
@@ -30,13 +40,14 @@ engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view
     card.setColor(kPaper);
     if (title.empty()) return nullptr;
     engine::Node& heading = root.addChild("title");
-    heading.rect().place({0.5f, 1}, {0, -40}, {size.x - 160, 90});
+    heading.rect().place({0.5f, 1}, {0, -40}, {size.x - 2 * kTitleMargin, 90});
     auto& text = heading.addBehaviour<engine::Text>();
     text.setText(std::string(title));
     text.setFontSize(56);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(kInk);
+    fitToBox(text);
     return &text;
 }
 
@@ -51,12 +62,16 @@ engine::Button& textButton(engine::Node& parent, std::string_view name, std::str
     auto& button = node.addBehaviour<engine::Button>();
     engine::Node& caption = node.addChild("label");
     caption.rect().stretch();
+    caption.rect().setOffsetMin(kCaptionInset);
+    caption.rect().setOffsetMax({-kCaptionInset.x, -kCaptionInset.y});
     auto& text = caption.addBehaviour<engine::Text>();
     text.setText(std::string(label));
     text.setFontSize(48);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(kPaper);
+    text.setWrap(false);
+    fitToBox(text);
     return button;
 }
 
@@ -75,6 +90,7 @@ engine::Button& closeButton(engine::Node& panel) {
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(kPaper);
+    fitToBox(text);
     return button;
 }
 
@@ -88,6 +104,10 @@ engine::Image& image(engine::Node& node, std::string sprite, engine::Color colou
     return img;
 }
 
+void fitToBox(engine::Text& text) {
+    text.setBestFit(std::max(kSmallestText, text.fontSize() / 2));
+}
+
 engine::Text& label(engine::Node& node, std::string text, int size, engine::Color colour) {
     auto& t = node.addBehaviour<engine::Text>();
     t.setText(std::move(text));
@@ -95,6 +115,7 @@ engine::Text& label(engine::Node& node, std::string text, int size, engine::Colo
     t.setBold(true);
     t.setColor(colour);
     t.setAlignment(engine::TextAnchor::MiddleCenter);
+    fitToBox(t);
     return t;
 }
 
