@@ -3,6 +3,7 @@
 #   ./dev.sh run [args...]      install what is missing, build, start the game
 #   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest
 #   ./dev.sh bench              build and run the benchmarks
+#   ./dev.sh gallery [args...]  draw every screen in every language and size to gallery/ and report
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -78,6 +79,10 @@ case "$cmd" in
       [ -x "$b" ] && { log "$b"; "$b" "$@"; }
     done
     ;;
+  gallery)
+    build
+    exec "$BUILD_DIR/tools/gallery/gallery" --out gallery "$@"
+    ;;
   wordgen)
     ensure_packages "${WORDGEN_PACKAGES[@]}"
     command -v npm >/dev/null || ensure_packages npm
@@ -87,7 +92,7 @@ case "$cmd" in
     exec "$BUILD_DIR/tools/wordgen/wordgen" "$@"
     ;;
   *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -15,12 +15,21 @@ enum class Place {
     Level,       // a later level of that player
 };
 
+// What a shot may do in the running game before it is drawn.
+class Stage {
+  public:
+    virtual ~Stage() = default;
+    virtual void step(double seconds) = 0;
+    // Swipes the wheel's keys of `letters` in turn and lifts the finger, as a player would.
+    virtual bool swipe(const std::u32string& letters) = 0;
+};
+
 struct Shot {
     std::string name;
     Place place;
     std::vector<std::string> panels;  // the panel templates the shot shows
     // Opens what the shot shows in the freshly entered place; null: the place as it comes.
-    std::function<void()> open;
+    std::function<void(Stage&)> open;
     // Game seconds between opening and drawing (what comes in has settled; a notice is still up).
     double settle = 1.6;
 };

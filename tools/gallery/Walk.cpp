@@ -1,5 +1,6 @@
 #include "tools/gallery/Walk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "game/core/language/LanguageService.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
+#include "game/level/GameScene.h"
+#include "game/level/KeyParent.h"
 #include "tools/gallery/Checks.h"
 #include "tools/gallery/Shots.h"
 
@@ -32,6 +35,8 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // Game time for a screen to come in and settle (the curtain, the level's deal).
 constexpr double kSettle = 1.6;
+// Moves of the finger from one key to the next.
+constexpr int kSwipeSteps = 4;
 // Six digits, the widest of them.
 constexpr int kWidestCoins = 888888;
 // Longest wait for a scene the game moves to by itself.
@@ -47,7 +52,7 @@ bool isUp(const engine::Node& node, const std::string& panel) {
     return false;
 }
 
-class Walker {
+class Walker final : public Stage {
   public:
     explicit Walker(const WalkOptions& options)
         : options_(options),
@@ -93,8 +98,35 @@ class Walker {
         }
     }
 
-    void step(double seconds) {
+    void step(double seconds) override {
         for (double t = 0; t < seconds; t += kFrame) frame();
+    }
+
+    bool swipe(const std::u32string& letters) override {
+        game::GameScene* board = game::GameScene::single.get();
+        if (board == nullptr || letters.empty()) return false;
+        std::vector<engine::Vec2> path;
+        std::set<const game::KeyParent*> used;
+        for (char32_t letter : letters) {
+            const auto key = std::find_if(board->keylist.begin(), board->keylist.end(), [&](const auto& k) {
+                return k && !used.contains(k.get()) && k->tvalue() == std::u32string(1, letter);
+            });
+            if (key == board->keylist.end()) return false;
+            used.insert(key->get());
+            const engine::RectTransform& r = (*key)->node().rect();
+            path.push_back(r.localToWorld().apply(r.rect().center()));
+        }
+        using Kind = engine::PointerEvent::Kind;
+        auto finger = [this](Kind kind, engine::Vec2 at) {
+            engine_.input().pushPointer({kind, at});
+            frame();
+        };
+        finger(Kind::Down, path.front());
+        for (std::size_t i = 1; i < path.size(); ++i)
+            for (int s = 1; s <= kSwipeSteps; ++s)
+                finger(Kind::Move, engine::lerp(path[i - 1], path[i], static_cast<float>(s) / kSwipeSteps));
+        finger(Kind::Up, path.back());
+        return true;
     }
 
     void frame() {
@@ -132,6 +164,7 @@ class Walker {
         prefs.setInt(game::ShareClass::FINISHNUM(), kSeasonedLevels);
         prefs.setInt(game::ShareClass::NOWL(), kSeasonedLevels);
         prefs.setInt("huaciyd", 1);
+        prefs.setInt("hintyd", 1);     // met the hint guide too: a miss shows the miss itself
         game::ShareClass::level = -1;  // the level scene picks the stored level
         seasoned_ = true;
     }
@@ -163,7 +196,7 @@ class Walker {
             return;
         }
         if (shot.open) {
-            shot.open();
+            shot.open(*this);
             step(shot.settle);
         }
         for (const std::string& panel : shot.panels)
