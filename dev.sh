@@ -3,6 +3,7 @@
 #   ./dev.sh run [args...]      install what is missing, build, start the game
 #   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest
 #   ./dev.sh bench              build and run the benchmarks
+#   ./dev.sh gallery [args...]  draw every screen in every language and size to gallery/ and report
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 #   ./dev.sh fuzz [TARGET [SECONDS]]  build with clang and fuzz one parser (tests/fuzz/TARGET.cpp) or
 #                               all of them (TARGET "all", the default) for SECONDS each (default 30)
@@ -104,6 +105,10 @@ case "$cmd" in
       [ -x "$b" ] && { log "$b"; "$b" "$@"; }
     done
     ;;
+  gallery)
+    build
+    exec "$BUILD_DIR/tools/gallery/gallery" --out gallery "$@"
+    ;;
   wordgen)
     ensure_packages "${WORDGEN_PACKAGES[@]}"
     command -v npm >/dev/null || ensure_packages npm
@@ -134,7 +139,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -164,12 +164,16 @@ bool SdlRenderer::rectOf(const int* index, const Texture* texture, SDL_FRect& ds
         (top ? v0 : v1) = p->tex_coord.y;
     }
     if (corners != 0xF || x1 - x0 < kEps || y1 - y0 < kEps) return false;
+    // Whole pixels: SDL cuts a copy's place and size down separately, which would open a pixel's gap
+    // between a slice and its neighbour; snapping both edges keeps shared edges shared.
+    const float px0 = std::round(x0), px1 = std::round(x1), py0 = std::round(y0), py1 = std::round(y1);
     // Every vertex on an edge must share that edge's texture coordinate.
     for (const SDL_Vertex* p : v) {
         if (!near(p->tex_coord.x * 1000, (near(p->position.x, x0) ? u0 : u1) * 1000)) return false;
         if (!near(p->tex_coord.y * 1000, (near(p->position.y, y0) ? v0 : v1) * 1000)) return false;
     }
-    dst = {x0, y0, x1 - x0, y1 - y0};
+    if (px1 <= px0 || py1 <= py0) return false;
+    dst = {px0, py0, px1 - px0, py1 - py0};
     color = v[0]->color;
     if (!texture) return true;
     if (u1 <= u0 || v1 <= v0) return false;

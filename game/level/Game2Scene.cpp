@@ -22,6 +22,8 @@
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/state/scjinbi.h"
+#include "game/core/widgets/GuideFinger.h"
+#include "game/core/widgets/PriceTag.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GUIBezierPath.h"
@@ -63,12 +65,15 @@ engine::Button& roundButton(Node& parent, const std::string& name, Vec2 pos, con
     return button;
 }
 
-// A small count or price box on a button's corner.
-engine::Text& cornerBox(Node& button, const std::string& name, Color colour) {
-    Node& box = place(button, name, {0.5f, 0.5f}, {48, -48}, {92, 56});
+// A small box on a button's corner: a count, or a price with its coin.
+engine::Text& cornerBox(Node& button, const std::string& name, Color colour, bool price) {
+    Node& box = place(button, name, {0.5f, 0.5f}, {price ? 40.f : 48.f, -48}, {price ? 124.f : 92.f, 56});
     image(box, "ui/pill", colour, true).setRaycastTarget(false);
+    if (price) return priceTag(box, 32, Color{1, 1, 1, 1});
     Node& t = box.addChild("Text");
     t.rect().stretch();
+    t.rect().setOffsetMin({10, 0});
+    t.rect().setOffsetMax({-10, 0});
     return label(t, "", 32, Color{1, 1, 1, 1});
 }
 
@@ -143,11 +148,14 @@ void buildGame2Scene(engine::Scene& scene) {
     image(pause, "ui/circleShadow");
     auto& pauseButton = pause.addBehaviour<engine::Button>();
     image(place(pause, "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}), "emoji/pause").setRaycastTarget(false);
-    Node& titleNode = place(top, "Title", {0.5f, 0.5f}, {0, 0}, {520, 100});
+    // The title takes the room between the pause button and the coin counter.
+    constexpr float kTitleLeft = 230, kTitleRight = kReference.x - 30 - scjinbi::kCounterSize.x - 10;
+    Node& titleNode = place(top, "Title", {0, 0.5f}, {kTitleLeft, 0}, {kTitleRight - kTitleLeft, 100});
     engine::Text& title = label(titleNode, "", 64, Color{1, 1, 1, 1});
+    title.setWrap(false);
     titleNode.addBehaviour<engine::Shadow>().effectDistance = {0, -4};
     scjinbi& wallet = scjinbi::build(top);
-    wallet.node().rect().place({1, 0.5f}, {-30, 0}, {320, 96});
+    wallet.node().rect().place({1, 0.5f}, {-30, 0}, scjinbi::kCounterSize);
 
     // Wheel area at the bottom.
     Node& keyParent = canvas.addChild("KeyParent");
@@ -208,9 +216,9 @@ void buildGame2Scene(engine::Scene& scene) {
     hint.yim = engine::Ref<engine::Image>(&hintGlowImage);
     hint.deng = engine::Ref<Node>(hintButton.node().find("Icon"));
     hint.HintPriceText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", paletteColor("accent")));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", paletteColor("accent"), true));
     hint.HintCountText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", paletteColor("success")));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", paletteColor("success"), false));
     engine::Button& countButton = roundButton(wheelArea, "KeyNum", {430, -110}, "ui/dot", 130);
     auto& countView = countButton.node().addBehaviour<KeyNumBtn>();
     Node& cover = place(countButton.node(), "Cover", {0.5f, 0.5f}, {0, 0}, {130, 130});
@@ -219,9 +227,9 @@ void buildGame2Scene(engine::Scene& scene) {
     Node& hashNode = place(countButton.node(), "Hash", {0.5f, 0.5f}, {0, 0}, {90, 90});
     label(hashNode, "#", 64, paletteColor("ink"));
     countView.priceText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent")));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent"), true));
     countView.countText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", paletteColor("success")));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", paletteColor("success"), false));
     engine::Button& bonusButton = roundButton(wheelArea, "Bonus", {-430, -110}, "ui/star", 130);
     Node& bonusYing = place(bonusButton.node(), "Ying", {0.5f, 0.5f}, {0, 0}, {190, 190});
     image(bonusYing, "ui/glow", paletteColor("gold")).setRaycastTarget(false);
@@ -230,8 +238,11 @@ void buildGame2Scene(engine::Scene& scene) {
     Node& skip = place(wheelArea, "Skip", {0.5f, 0.5f}, {430, 300}, {180, 96});
     image(skip, "ui/button_orange", Color{1, 1, 1, 1}, true);
     auto& skipButton = skip.addBehaviour<engine::Button>();
-    label(skip.addChild("Text"), level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
-    skip.find("Text")->rect().stretch();
+    Node& skipText = skip.addChild("Text");
+    skipText.rect().stretch();
+    skipText.rect().setOffsetMin({16, 8});
+    skipText.rect().setOffsetMax({-16, -8});
+    label(skipText, level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.setActive(false);
 
     // Praise pop-ups over the answer area, the toast over the wheel.
@@ -241,13 +252,14 @@ void buildGame2Scene(engine::Scene& scene) {
     image(toastNode, "ui/pill", Color{0.1f, 0.14f, 0.25f, 0.85f}, true).setRaycastTarget(false);
     Node& toastText = toastNode.addChild("Text");
     toastText.rect().stretch();
+    toastText.rect().setOffsetMin({40, 6});
+    toastText.rect().setOffsetMax({-40, -6});
     label(toastText, "", 44, Color{1, 1, 1, 1});
     toastNode.addBehaviour<tishi>();
 
     Node& prompt = canvas.addChild("AutoPrompt");
     prompt.rect().stretch();
-    Node& finger = place(prompt, "Finger", {0.5f, 0.5f}, {0, 0}, {100, 100});
-    image(finger, "ui/circle", Color{1, 1, 1, 0}).setRaycastTarget(false);
+    guideHand(prompt, "Finger").setColor({1, 1, 1, 0});
     auto& autoPrompt = prompt.addBehaviour<AutoPrompt>();
 
     Node& mask = look::maskLayer(canvas);

@@ -15,6 +15,8 @@
 #include "game/core/dialogs/DialogLook.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/widgets/Frame.h"
+#include "game/core/widgets/GuideFinger.h"
+#include "game/core/widgets/PriceTag.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -33,6 +35,9 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 using engine::paletteColor;
+
+// How far the wrong-length halo glows out past its row.
+constexpr float kHaloSpread = 34;
 
 // Template art takes no touches; the buttons on it do.
 engine::Image& image(Node& n, std::string sprite, Color c = {1, 1, 1, 1}, bool sliced = false) {
@@ -159,8 +164,12 @@ void buildKeyBadge(Node& root) {
 void buildFrame(Node& root) {
     auto& frame = root.addBehaviour<Frame>();
     frame.rt = engine::Ref<Node>(&root);
-    frame.img =
-        engine::Ref<engine::Image>(&image(root, "ui/panelFlat", paletteColor("gold").withAlpha(0.9f)));
+    // A soft rounded halo that glows out past the row the frame is sized to.
+    Node& halo = root.addChild("Halo");
+    halo.rect().stretch();
+    halo.rect().setOffsetMin({-kHaloSpread, -kHaloSpread});
+    halo.rect().setOffsetMax({kHaloSpread, kHaloSpread});
+    frame.img = engine::Ref<engine::Image>(&image(halo, "ui/halo", Color{1, 1, 1, 1}, true));
 }
 
 void buildPraise(Node& root) {
@@ -209,12 +218,12 @@ void buildFinishPanel(Node& root) {
 
 void buildHintGuide(Node& root) {
     auto& guide = root.addBehaviour<hintyd>();
-    look::panelFrame(root, {820, 560}, "");
+    look::panelFrame(root, {820, 640}, "");
     Node& bulb = root.addChild("Bulb");
-    bulb.rect().place({0.5f, 1}, {0, -110}, {140, 140});
+    bulb.rect().place({0.5f, 1}, {0, -50}, {140, 140});
     image(bulb, "emoji/bulb");
-    guide.content = engine::Ref<engine::Text>(&message(root, {0, -20}, {700, 200}));
-    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -190}, {320, 120});
+    guide.content = engine::Ref<engine::Text>(&message(root, {0, -20}, {700, 220}));
+    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -220}, {320, 120});
     ok.onClick.connect(guide, &hintyd::guanbi);
 }
 
@@ -222,14 +231,10 @@ void buildSwipeGuide(Node& root) {
     root.rect().stretch();
     auto& guide = root.addBehaviour<huaciYd>();
     Node& box = root.addChild("Box");
-    box.rect().place({0.5f, 0}, {0, 860}, {900, 100});
+    box.rect().place({0.5f, 0}, {0, 840}, {900, 150});
     image(box, "ui/panelFlat", Color{1, 1, 1, 0.95f}, true);
     guide.t = engine::Ref<engine::Text>(&message(box, {0, 0}, {840, 130}, 40));
-    Node& hand = root.addChild("Hand");
-    hand.rect().place({0.5f, 0.5f}, {0, 0}, {110, 110});
-    auto& handImage = image(hand, "ui/circle", Color{1, 1, 1, 0.85f});
-    (void)handImage;
-    guide.shou = engine::Ref<Node>(&hand);
+    guide.shou = engine::Ref<Node>(&guideHand(root, "Hand").node());
 }
 
 void buildLetterCountGuide(Node& root) {
@@ -253,7 +258,7 @@ void buildSkipPanel(Node& root) {
     look::panelFrame(root, {820, 560}, level::localText("Skip Level"));
     Node& price = root.addChild("Price");
     price.rect().place({0.5f, 0.5f}, {0, 20}, {500, 90});
-    panel.Price = engine::Ref<engine::Text>(&label(price, "", 60, paletteColor("ink")));
+    panel.Price = engine::Ref<engine::Text>(&priceTag(price, 60, paletteColor("ink")));
     engine::Button& skip = look::textButton(root, "Skip", level::localText("Skip Level"), {0, -170},
                                             {420, 120}, paletteColor("success"));
     skip.onClick.connect(panel, &NewSkipLevel::OnSkipBtnClick);

@@ -5,6 +5,7 @@
 // from the resource "LocalizationConfig".
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ class LanguageService {
     std::string GetFromFile(std::string_view file, std::string_view key,
                             std::string_view fallback = {}) const;
 
+    // Every key asked for that the current language lacks ("file/key" for a file's table), since
+    // the language was set.
+    const std::set<std::string>& MissingKeys() const { return _missing; }
+
     const LanguageInfo& Language() const { return _language; }
     // Selects a language (listed or not) and rebuilds the tables from its folder.
     void setLanguage(const LanguageInfo& info);
@@ -60,6 +65,9 @@ class LanguageService {
   private:
     static inline std::unique_ptr<LanguageService> _instance;
     LanguageInfo _language;
+    // Logs a key the language lacks, once.
+    void noteMissing(std::string name) const;
+    mutable std::set<std::string> _missing;
 };
 WORDGAME_RESET_STATICS(LanguageService);
 

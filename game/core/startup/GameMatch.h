@@ -15,6 +15,8 @@ class GameMatch final : public engine::Behaviour {
     // Height of the answer area.
     static inline float hv = 0;
     static void resetStatics();
+    // The canvas height the level screen is laid out for.
+    static constexpr float kDesignHeight = 1920;
 
     engine::Ref<engine::Node> valueParent, valuePanel;  // answer area
     engine::Ref<engine::Node> keyParent, keyPanel;      // letter-wheel area

@@ -63,8 +63,10 @@ class scjinbi final : public engine::Behaviour {
     static std::vector<int> burstValues(int jb, int num);
     static std::vector<int> arcValues(int jb, int num);
 
-    // The counter's look: a pill with the coin icon, the number and the "+" button; `name` is the
-    // node's name in `parent`.
+    // The counter's size: room for six digits between the coin icon and the "+".
+    static constexpr engine::Vec2 kCounterSize{360, 96};
+    // The counter's look: a pill with the coin icon, the number and the "+" button, at the top left
+    // of `parent`; `name` is the node's name in `parent`.
     static scjinbi& build(engine::Node& parent, const std::string& name = "jinbi");
     // The flying coin and the landing puff.
     static void registerTemplates(engine::Templates& templates);

@@ -86,4 +86,15 @@ TEST_F(GameMatchTest, ATallScreenWeighsWidthAndAScreenWithoutStartUpMeasuresItse
     EXPECT_FLOAT_EQ(child("keyParent").rect().size().y, canvas.y - GameMatch::hv);
 }
 
+TEST_F(GameMatchTest, AfterAStartOnATabletTheWheelKeepsItsWholeHeight) {
+    // Start-up fits its canvas to a tablet's width: 1080 x 1440 units, lower than the level is drawn for.
+    GameMatch::canvasSize = {1080, 1440};
+    GameMatch& fit = open({1536, 2048});
+    const Vec2 canvas = fit.node().rect().size();
+    EXPECT_FLOAT_EQ(canvas.y, 1920);
+    EXPECT_FLOAT_EQ(GameMatch::hv, 1100);
+    EXPECT_FLOAT_EQ(child("keyParent").rect().size().y, 820);
+    EXPECT_FLOAT_EQ(game::Generalfunction::panx, canvas.x * 0.94f - 110);
+}
+
 }  // namespace

@@ -90,6 +90,11 @@ TEST_F(LocalisationTest, TheFirstFileWinsInTheMergedTableWhileEachFileKeepsItsOw
     EXPECT_EQ(s.GetFromFile("A", "Only", "fb"), "fb");
     EXPECT_EQ(s.GetFromFile("Nope", "Hello", "fb"), "fb");
     EXPECT_EQ(s.GetStringByKey("Count", "fb"), "fb");
+    // Each key the language lacks is kept (and logged once) for the gallery to report.
+    EXPECT_EQ(s.MissingKeys(), (std::set<std::string>{"Missing", "A/Only", "Nope/Hello", "Count"}));
+    EXPECT_EQ(log.count("has no text \"Missing\""), 1u);
+    s.setLanguage(LanguageInfo{"German"});
+    EXPECT_TRUE(s.MissingKeys().empty());
 }
 
 TEST_F(LocalisationTest, ALanguageWithoutTextsLeavesEmptyTablesAndIsStillSelected) {

@@ -151,4 +151,20 @@ TEST_F(LevelFlowTest, AQuitAtAnyFrameOfALevelsEndCountsTheLevelOnce) {
     EXPECT_TRUE(restored && booked) << "quits on both sides of the level's booking";
 }
 
+// The level-complete panel comes up only once the last word's letters have landed in their cells
+// and the cells' fill has played out: the player sees the full board before the panel covers it.
+TEST_F(LevelFlowTest, TheCompletePanelOpensAfterTheLastFillHasLanded) {
+    ASSERT_EQ(startApp(), "Game2");
+    playAnswers();
+    ASSERT_TRUE(board().sucflag);
+    // The first frame with the panel up.
+    ASSERT_TRUE(app.stepUntil([this] { return finishPanel() != nullptr; }, 10)) << "the panel never opened";
+    for (const auto& row : board().valuearr)
+        for (const auto& cell : row) {
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->Vtype, game::ValueParent::kFilled);
+            EXPECT_NEAR(cell->imgTrans->rect().localScale().x, 0.92f, 1e-3) << "its fill still playing";
+        }
+}
+
 }  // namespace
