@@ -40,6 +40,8 @@
 #include "game/level/LevelTemplates.h"
 #include "game/minigames/DataManager.h"
 #include "game/minigames/MiniGameUnlockTipPanel.h"
+#include "game/modes/CrossDialogs.h"
+#include "game/modes/CrossGame.h"
 #include "game/modes/Dictionary.h"
 #include "game/modes/DictionaryValue.h"
 #include "game/modes/ModeDialogs.h"
@@ -170,6 +172,7 @@ void linkLevel() {
     };
     links.dailyPauseOpen = [] { modes::DailyPause::openbtn(); };
     links.crossPauseOpen = [] { modes::CrossPause::openbtn(); };
+    links.crossGuideOpen = [] { return modes::CrossGuide::Open(); };
     links.miniGameUnlockTipOpen = [] { return minigames::MiniGameUnlockTipPanel::Open(); };
 }
 
@@ -186,6 +189,7 @@ void linkCore() {
     core.resetLevelTimers = [] {
         Game2Control::LevelTime = 0;
         Game2Control::wrongTime = 0;
+        modes::CrossGame::LevelTime = 0;
     };
     core.clearVocabulary = [] { modes::VocabularyCtrl::ListClear(); };
 }
@@ -198,6 +202,13 @@ void registerSharedTemplates(engine::Templates& templates) {
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
     home::registerHomePromptTemplates(templates);
+    modes::registerCrossTemplates(templates);
+}
+
+// The board scene with the controllers of every mode; the one whose mode is on runs.
+void buildBoardScene(engine::Scene& scene) {
+    buildGame2Scene(scene);
+    modes::CrossGame::addToBoard(scene);
 }
 
 }  // namespace
@@ -220,7 +231,7 @@ void registerGameScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.registerScene(std::string(Splash::kSceneName), Splash::buildScene);
     scenes.registerScene("Start2", home::Start2Placeholder::buildScene);
-    scenes.registerScene("Game2", buildGame2Scene);
+    scenes.registerScene("Game2", buildBoardScene);
     scenes.activeSceneChanged.connect([](const std::string& previous, const std::string& now) {
         engine::logInfo("scene " + (previous.empty() ? std::string("(none)") : previous) + " -> " + now);
     });

@@ -28,7 +28,6 @@ constexpr std::array kPanels = {
     Unbuilt{"DictionaryBuy", "no definition purchase"},
     Unbuilt{"Dicyd", "no dictionary guide"},
     Unbuilt{"LevelDictionaryPanel", "no dictionary pager"},
-    Unbuilt{"CrossPause", "no crossword pause"},
     Unbuilt{"DailyPause", "no daily-puzzle pause"},
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},

@@ -21,10 +21,12 @@
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/startup/TransitionCtrl.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbi.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/home/HomePrompts.h"
 #include "game/home/Theme_start.h"
+#include "game/level/LevelLinks.h"
 
 namespace game::home {
 
@@ -38,7 +40,7 @@ void Start2Placeholder::start() {
             GameMatch::canvasSize = node().rect().size();
         },
         0.02f);
-    gengxpanl::ForcedUpdate();
+    if (!gengxpanl::ForcedUpdate()) LevelLinks::call(LevelLinks::get().crossGuideOpen);
 }
 
 void Start2Placeholder::update() {
@@ -50,6 +52,11 @@ void Start2Placeholder::play() {
     if (TransitionCtrl* curtain = TransitionCtrl::instance.get()) curtain->Gather();
     ReadChapter::read();
     startSequence(enterLevel());
+}
+
+void Start2Placeholder::crossword() {
+    ShareClass::isCrossGame = true;
+    play();
 }
 
 engine::Task Start2Placeholder::enterLevel() {
@@ -84,7 +91,13 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     engine::Button& playButton =
         look::textButton(canvas, "playbtn", "Play", {0, -200}, {420, 170}, engine::Color::rgb(0x4caf50));
     playButton.onClick.connect(screen, &Start2Placeholder::play);
-    engine::Button& languageButton = look::textButton(canvas, "languagebtn", "Language", {0, -420},
+    engine::Button& crossButton = look::textButton(canvas, "crossbtn", "Crossword", {0, -400}, {420, 130},
+                                                   engine::paletteColor("accent"));
+    crossButton.onClick.connect(screen, &Start2Placeholder::crossword);
+    if (engine::Node* caption = crossButton.node().find("label"))
+        Language::LanguageText::bind(*caption, "Game", "Crossword");
+    crossButton.node().setActive(ShareClass::isAllowCross());
+    engine::Button& languageButton = look::textButton(canvas, "languagebtn", "Language", {0, -580},
                                                       {420, 130}, engine::Color::rgb(0x3f8fd8));
     languageButton.onClick.connect([] { Changelange::openbtn(); });
     // The home screen outlives a language switch: its captions follow it.

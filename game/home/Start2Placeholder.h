@@ -20,11 +20,13 @@ class Start2Placeholder final : public engine::Behaviour {
 
     // The play button.
     void play();
+    // The crossword button (languages with the crossword): the same way in, in crossword mode.
+    void crossword();
 
     static void buildScene(engine::Scene& scene);
 
   protected:
-    // The entry pop-up chain: the forced update.
+    // The entry pop-up chain: the forced update, else the crossword introduction.
     void start() override;
     // The back key: the front panel's, else the quit confirmation.
     void update() override;

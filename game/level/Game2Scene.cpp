@@ -224,8 +224,9 @@ void buildGame2Scene(engine::Scene& scene) {
     Node& cover = place(countButton.node(), "Cover", {0.5f, 0.5f}, {0, 0}, {130, 130});
     image(cover, "ui/circle", Color{0.4f, 0.45f, 0.55f, 0.55f}).setRaycastTarget(false);
     countView.zheimobj = engine::Ref<Node>(&cover);
-    Node& hashNode = place(countButton.node(), "Hash", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    label(hashNode, "#", 64, paletteColor("ink"));
+    // Above the price box that shows from level 16.
+    Node& hashNode = place(countButton.node(), "Hash", {0.5f, 0.5f}, {0, 14}, {80, 64});
+    label(hashNode, "#", 56, paletteColor("ink"));
     countView.priceText =
         engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent"), true));
     countView.countText =

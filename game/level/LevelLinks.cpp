@@ -12,7 +12,7 @@ void LevelLinks::resetStatics() {
 }
 
 void LevelLinks::visitSlots(const SlotVisitor& visit) const {
-    static_assert(holdsSlots<LevelLinks>(20), "list every slot here");
+    static_assert(holdsSlots<LevelLinks>(21), "list every slot here");
     WORDGAME_VISIT_SLOT(visit, giftday);
     WORDGAME_VISIT_SLOT(visit, benefitEndOpen);
     WORDGAME_VISIT_SLOT(visit, doubleRewardOpen);
@@ -32,6 +32,7 @@ void LevelLinks::visitSlots(const SlotVisitor& visit) const {
     WORDGAME_VISIT_SLOT(visit, levelDictionaryBuyword);
     WORDGAME_VISIT_SLOT(visit, dailyPauseOpen);
     WORDGAME_VISIT_SLOT(visit, crossPauseOpen);
+    WORDGAME_VISIT_SLOT(visit, crossGuideOpen);
     WORDGAME_VISIT_SLOT(visit, miniGameUnlockTipOpen);
 }
 

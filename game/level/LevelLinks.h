@@ -40,6 +40,7 @@ struct LevelLinks {
     std::function<std::u32string()> levelDictionaryBuyword;  // LevelDictionaryPanel.currentBuyword
     std::function<void()> dailyPauseOpen;                    // DailyPause.openbtn
     std::function<void()> crossPauseOpen;                    // CrossPause.openbtn
+    std::function<bool()> crossGuideOpen;                    // CrossGuide.Open (the home chain)
     // Mini games.
     std::function<bool()> miniGameUnlockTipOpen;  // MiniGameUnlockTipPanel.Open
 

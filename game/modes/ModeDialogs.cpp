@@ -2,10 +2,6 @@
 
 namespace game::modes {
 
-void CrossPause::openbtn() {
-    Dialog::Creat("CrossPause", 0, true);
-}
-
 void DailyPause::openbtn() {
     Dialog::Creat("DailyPause", 0, true);
 }

@@ -1,14 +1,8 @@
 #pragma once
-// Dialogs of the crossword and daily modes that other screens open by name.
+// Dialogs of the daily mode that other screens open by name.
 #include "game/core/dialogs/Dialog.h"
 
 namespace game::modes {
-
-// The crossword pause menu "CrossPause".
-class CrossPause : public Dialog {
-  public:
-    static void openbtn();
-};
 
 // The daily pause menu "DailyPause".
 class DailyPause : public Dialog {

@@ -9,6 +9,8 @@
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -16,6 +18,8 @@
 #include "game/level/KeyParent.h"
 #include "game/level/finishparent.h"
 #include "game/level/tishi.h"
+#include "game/modes/CrossDialogs.h"
+#include "game/modes/CrossGame.h"
 #include "game/services/RatePrompts.h"
 
 namespace gallery {
@@ -61,6 +65,25 @@ std::function<void(Stage&)> miss(bool rightLength, double seconds) {
     return [rightLength, seconds](Stage& stage) {
         if (stage.swipe(missFor(rightLength))) stage.step(seconds);
     };
+}
+
+// Restarts the crossword board on the level whose grid has the most cells on its longer side.
+void largestCrossword(Stage&) {
+    const auto& levels = game::ReadPuzzle::germancrosslevel;
+    int largest = -1, side = 0;
+    for (std::size_t i = 0; i < levels.size() && static_cast<int>(i) < game::modes::CrossGame::levelCount();
+         ++i) {
+        const int s = std::max(levels[i].columnLength, levels[i].rowLength);
+        if (s > side) {
+            side = s;
+            largest = static_cast<int>(i);
+        }
+    }
+    game::GameScene* board = game::GameScene::single.get();
+    if (largest < 0 || board == nullptr) return;
+    game::ShareClass::level = largest;
+    prefs().setInt("buykeyyd4_6", -1);  // the letter-count guide was met on an earlier level
+    board->sucClear();
 }
 
 }  // namespace
@@ -119,6 +142,16 @@ const std::vector<Shot>& shots() {
         {"FreePanl", Place::Home, {"FreePanl"}, [](Stage&) { game::Dialog::Creat("FreePanl", 0, false); }},
         {"gengxPanl", Place::Home, {"gengxPanl"}, [](Stage&) { game::Dialog::Creat("gengxPanl", 0, false); }},
         {"quit", Place::Home, {"quit"}, [](Stage&) { game::Dialog::Creat("quit", 0, false); }},
+        // The crossword's panels, each as its caller opens it; the guide and the help open anywhere.
+        {"CrossGuide",
+         Place::Home,
+         {"CrossGuide"},
+         [](Stage&) { game::Dialog::Creat("CrossGuide", 0, false); }},
+        {"CrossHp", Place::Level, {"CrossHp"}, [](Stage&) { game::modes::CrossHp::Open(); }},
+        {"Game2Cross", Place::Crossword, {}, nullptr},
+        {"CrossPause", Place::Crossword, {"CrossPause"}, [](Stage&) { game::modes::CrossPause::openbtn(); }},
+        // The widest grid of the language, all revealed.
+        {"Game2CrossLargest", Place::Crossword, {}, largestCrossword, 2.5},
     };
     return list;
 }

@@ -13,6 +13,7 @@ enum class Place {
     FirstLevel,  // the first level, where a new player's start-up leads
     Home,        // the home screen, of a player who has finished a few levels
     Level,       // a later level of that player
+    Crossword,   // the first crossword level of that player (languages with the crossword only)
 };
 
 // What a shot may do in the running game before it is drawn.

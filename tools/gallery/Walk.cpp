@@ -183,7 +183,14 @@ class Walker final : public Stage {
             case Place::Home:
             case Place::Level:
                 if (!seasoned_) season();
+                game::ShareClass::isCrossGame = false;
                 if (!reload(place == Place::Home ? "Start2" : "Game2")) return false;
+                break;
+            case Place::Crossword:
+                if (!seasoned_) season();
+                game::ShareClass::isCrossGame = true;
+                game::ShareClass::level = -1;
+                if (!reload("Game2")) return false;
                 break;
         }
         step(kSettle);
@@ -191,6 +198,7 @@ class Walker final : public Stage {
     }
 
     void take(std::size_t index, const Shot& shot) {
+        if (shot.place == Place::Crossword && !game::ShareClass::isAllowCross()) return;
         if (!enter(shot.place)) {
             note(shot.name, "its scene did not come up");
             return;
