@@ -37,7 +37,7 @@ bool Game2Control::autoHintGroup() {
 void Game2Control::initGame() {
     GameScene::initGame();
     initguanword();
-    InitSkipLevel();
+    InitSkipLevel("NewSkipTimeLevelRecordConnect");
     InitAutoHint();
     keyReady(240);
     GameReady();
@@ -46,31 +46,6 @@ void Game2Control::initGame() {
     if (NewLevelDispose()) return;
     if (ShareClass::level == 31) PreLoading::instance().DailychallengeYd();
     if (prefs().getInt(ShareClass::FINISHNUM()) <= 0 && !prefs().hasKey("huaciyd")) huaciYd::Open();
-}
-
-void Game2Control::InitSkipLevel() {
-    if (SkipLevelBtn) {
-        SkipLevelBtn->rect().setLocalScale(0.f);
-        SkipLevelBtn->setActive(false);
-    }
-    // The wait of an earlier level never shows the button on this one.
-    if (routine) stopSequence(routine);
-    routine = 0;
-    if (ShareClass::level != prefs().getInt(ShareClass::FINISHNUM()) || !level::setSkipPriceAndTime()) return;
-    routine = startSequence(
-        skipWait(static_cast<float>(level::skipTime() - prefs().getInt("NewSkipTimeLevelRecordConnect"))));
-}
-
-engine::Task Game2Control::skipWait(float seconds) {
-    co_await engine::wait(std::max(0.f, seconds));
-    ShowSkipLevelBtn();
-}
-
-void Game2Control::ShowSkipLevelBtn() {
-    if (!SkipLevelBtn) return;
-    SkipLevelBtn->setActive(true);
-    engine::tween::scale(*SkipLevelBtn, 1.f, 0.3f).setEase(engine::Ease::OutBack);
-    level::skipLevelStateReport(0);
 }
 
 void Game2Control::InitAutoHint() {
@@ -168,39 +143,7 @@ void Game2Control::Wrong() {
 }
 
 void Game2Control::BeforSuccess() {
-    KthemesArray.clear();
-    for (const auto& key : keylist)
-        if (auto* themed = dynamic_cast<Kthemes*>(key.get())) KthemesArray.emplace_back(themed);
-    burstLeft_ = static_cast<int>(KthemesArray.size());
-    if (burstLeft_ == 0) {
-        invoke(
-            "success", [this] { success(false); }, 0.5f);
-        return;
-    }
-    for (int i = 0; i < static_cast<int>(KthemesArray.size()); ++i) startSequence(KthemesScaleToZero(i));
-}
-
-engine::Task Game2Control::KthemesScaleToZero(int i) {
-    co_await engine::nextFrame();
-    engine::Ref<Kthemes> key = KthemesArray[static_cast<std::size_t>(i)];
-    if (!key) {
-        burstDone();
-        co_return;
-    }
-    key->lizibof();
-    engine::Node& n = key->node();
-    engine::Ref<Game2Control> self(this);
-    auto seq = engine::tween::sequence(&n);
-    seq.append(engine::tween::scale(n, 1.05f, 0.2f)).append(engine::tween::scale(n, 0.01f, 0.1f));
-    seq.onComplete([self] {
-        if (self) self->burstDone();
-    });
-}
-
-void Game2Control::burstDone() {
-    if (--burstLeft_ > 0) return;
-    invoke(
-        "success", [this] { success(false); }, 0.5f);
+    burstKeys();
 }
 
 void Game2Control::onDestroy() {

@@ -14,7 +14,6 @@ class Node;
 namespace game {
 
 class AutoPrompt;
-class Kthemes;
 
 class Game2Control final : public gameCtroP {
   public:
@@ -22,11 +21,8 @@ class Game2Control final : public gameCtroP {
     static inline int wrongTime = 0;
     static void resetStatics();
 
-    engine::Ref<engine::Node> SkipLevelBtn;
     std::string frameTemplate;
     engine::Ref<AutoPrompt> autoHint;
-    engine::SequenceId routine = 0;
-    std::vector<engine::Ref<Kthemes>> KthemesArray;
     engine::SequenceId autoHintRoutine = 0;
 
     void WrongLength(const std::u32string& word) override;
@@ -35,12 +31,9 @@ class Game2Control final : public gameCtroP {
     void BeforSuccess() override;
     void initGame() override;
 
-    void InitSkipLevel();
     void InitAutoHint();
     // Whether the restored level is already complete (it then ends 1 s later).
     bool NewLevelDispose();
-    void ShowSkipLevelBtn();
-    engine::Task KthemesScaleToZero(int i);
     void LevelStay();
 
     // The auto-hint test group: a newest level at index 9 or less for a player of a test group.
@@ -50,10 +43,7 @@ class Game2Control final : public gameCtroP {
     void onDestroy() override;
 
   private:
-    engine::Task skipWait(float seconds);
     engine::Task levelStayWait();
-    void burstDone();
-    int burstLeft_ = 0;
 };
 WORDGAME_RESET_STATICS(Game2Control);
 

@@ -25,7 +25,9 @@ class Text;
 namespace game {
 
 class Epanl;
+class KeyNumBtn;
 class KeyParent;
+class Kthemes;
 class ValueParent;
 class guli;
 class valueKeyarry;
@@ -63,6 +65,10 @@ class GameScene : public engine::Behaviour {
     engine::Ref<engine::Button> buykeyobj;
     std::string buykprb;
     std::unordered_map<char32_t, int> keysynum;
+    engine::Ref<KeyNumBtn> keyNumBtn;
+    engine::Ref<engine::Node> SkipLevelBtn;
+    engine::SequenceId routine = 0;  // the skip button's wait
+    std::vector<engine::Ref<Kthemes>> KthemesArray;
 
     // Hooks of the modes, in slot order.
     virtual void wakeinit() {}
@@ -119,6 +125,20 @@ class GameScene : public engine::Behaviour {
     void SetBonusYingDisable();
     std::vector<std::u32string> getvstrFLevelDic();
 
+    // Steps every mode controller takes alike.
+    // The letter-count aid bought (badges on the keys) or not; its button is locked while bought, before
+    // the guide's level, below level 16 or with the strategy's switch off.
+    void keybuySet(bool flag, bool btnflag);
+    // The aid's button: with the letter-count guide running it finishes the guide's free purchase,
+    // else the base purchase.
+    void buyLetterCount();
+    // Hides the skip button; on the newest level with a skip offer it shows after the offer's wait
+    // less the seconds stored under `recordKey`.
+    void InitSkipLevel(const std::string& recordKey);
+    void ShowSkipLevelBtn();
+    // The end of a level: every wheel key bursts and shrinks; 0.5 s after the last, `success(false)`.
+    void burstKeys();
+
     // The level progress record of the rows as they stand (the form every mode stores).
     std::string progressRecord() const;
     bool isFound(const std::u32string& word) const;
@@ -138,6 +158,10 @@ class GameScene : public engine::Behaviour {
     void hideMaskColour();
     void hint();
     engine::Task skipFill(int count);
+    engine::Task skipWait(float seconds);
+    engine::Task KthemesScaleToZero(int i);
+    void burstDone();
+    int burstLeft_ = 0;
     bool hintGuideCondition() const;
 };
 WORDGAME_RESET_STATICS(GameScene);

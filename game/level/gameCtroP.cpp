@@ -12,14 +12,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/dialogs/Dialog.h"
-#include "game/core/state/GameData.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/media/MySprite.h"
 #include "game/core/startup/PreLoading.h"
+#include "game/core/startup/TransitionCtrl.h"
+#include "game/core/state/GameData.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/core/words/ReadPuzzle.h"
-#include "game/core/state/ShareClass.h"
-#include "game/core/startup/TransitionCtrl.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GUIBezierPath.h"
@@ -466,26 +466,8 @@ void gameCtroP::initkeySyNum() {
     keybuySet(bought, false);
 }
 
-void gameCtroP::keybuySet(bool flag, bool btnflag) {
-    KeyParent::buykey = flag;
-    for (const auto& key : keylist)
-        if (key) key->keyNumSet(flag, btnflag);
-    const int level = ShareClass::level;
-    const bool state = flag || (prefs().hasKey("buykeyyd4_6") && level < prefs().getInt("buykeyyd4_6")) ||
-                       level < 16 || !ShareClass::isUseLfAndLH52Vs43;
-    if (KeyNumBtn* view = keyNumBtn.get()) view->buykeySet(state);
-    if (buykeyobj) buykeyobj->setInteractable(!state);
-}
-
 void gameCtroP::buykeybtn() {
-    if (buykeyobj) buykeyobj->setInteractable(false);
-    if (buyKeyYd::flag) {
-        level::playSound("ButtonClick");
-        level::playSound("HintUse");
-        if (buyKeyYd* guide = buyKeyYd::single.get()) guide->btnbuy();
-        return;
-    }
-    GameScene::buykeybtn();
+    buyLetterCount();
 }
 
 void gameCtroP::buykeySuccess() {

@@ -15,8 +15,6 @@ class Node;
 
 namespace game {
 
-class KeyNumBtn;
-
 class gameCtroP : public GameScene {
   public:
     struct pointXY {
@@ -25,7 +23,6 @@ class gameCtroP : public GameScene {
     };
 
     std::string frogorUfo;
-    engine::Ref<KeyNumBtn> keyNumBtn;
     engine::Ref<engine::Node> week;
     std::vector<std::u32string> keylist4_6;
 
@@ -49,7 +46,6 @@ class gameCtroP : public GameScene {
     void initSpecal();
     void initvf();
     void initGtj();
-    void keybuySet(bool flag, bool btnflag);
     void initguanword();
     void showValueKeys();
     static bool isValidIndex(int i, int n) { return 0 <= i && i < n; }

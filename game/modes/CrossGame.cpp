@@ -119,7 +119,7 @@ void CrossGame::update() {
 void CrossGame::initGame() {
     GameScene::initGame();
     initguanword();
-    InitSkipLevel();
+    InitSkipLevel(kSkipRecord);
     keyReady(240);
     themeHint::size = Vsize;
     GameReay();
@@ -145,29 +145,6 @@ void CrossGame::initguanword() {
     wordLength.clear();
     for (const auto& word : vstr) wordLength.insert(static_cast<int>(word.size()));
     if (ShareClass::languenow == lang::English) makeCellButtons();
-}
-
-void CrossGame::InitSkipLevel() {
-    if (SkipLevelBtn) {
-        SkipLevelBtn->rect().setLocalScale(0.f);
-        SkipLevelBtn->setActive(false);
-    }
-    if (routine) stopSequence(routine);
-    routine = 0;
-    if (ShareClass::level != prefs().getInt(ShareClass::FINISHNUM()) || !level::setSkipPriceAndTime()) return;
-    routine = startSequence(skipWait(static_cast<float>(level::skipTime() - prefs().getInt(kSkipRecord))));
-}
-
-engine::Task CrossGame::skipWait(float seconds) {
-    co_await engine::wait(std::max(0.f, seconds));
-    ShowSkipLevelBtn();
-}
-
-void CrossGame::ShowSkipLevelBtn() {
-    if (!SkipLevelBtn) return;
-    SkipLevelBtn->setActive(true);
-    engine::tween::scale(*SkipLevelBtn, 1.f, 0.3f).setEase(engine::Ease::OutBack);
-    level::skipLevelStateReport(0);
 }
 
 void CrossGame::keyReady(float R) {
@@ -304,26 +281,8 @@ void CrossGame::initkeySyNum() {
     keybuySet(bought, false);
 }
 
-void CrossGame::keybuySet(bool flag, bool btnflag) {
-    KeyParent::buykey = flag;
-    for (const auto& key : keylist)
-        if (key) key->keyNumSet(flag, btnflag);
-    const int level = ShareClass::level;
-    const bool locked = flag || (prefs().hasKey("buykeyyd4_6") && level < prefs().getInt("buykeyyd4_6")) ||
-                        level < 16 || !ShareClass::isUseLfAndLH52Vs43;
-    if (KeyNumBtn* view = keyNumBtn.get()) view->buykeySet(locked);
-    if (buykeyobj) buykeyobj->setInteractable(!locked);
-}
-
 void CrossGame::buykeybtn() {
-    if (buykeyobj) buykeyobj->setInteractable(false);
-    if (buyKeyYd::flag) {
-        level::playSound("ButtonClick");
-        level::playSound("HintUse");
-        if (buyKeyYd* guide = buyKeyYd::single.get()) guide->btnbuy();
-        return;
-    }
-    GameScene::buykeybtn();
+    buyLetterCount();
 }
 
 void CrossGame::buykeySuccess() {

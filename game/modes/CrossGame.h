@@ -14,10 +14,6 @@ class Node;
 class Scene;
 }  // namespace engine
 
-namespace game {
-class KeyNumBtn;
-}
-
 namespace game::modes {
 
 class CrossGame final : public GridGame {
@@ -30,9 +26,6 @@ class CrossGame final : public GridGame {
     static constexpr const char* kBoughtKey = "buykeynumcross4_6";
 
     engine::Ref<engine::Node> corssTitleObj;
-    engine::Ref<engine::Node> SkipLevelBtn;
-    engine::Ref<KeyNumBtn> keyNumBtn;
-    engine::SequenceId routine = 0;
 
     // Starts the crossword from another screen: the board scene opens at the stored crossword level.
     static void enter();
@@ -53,14 +46,11 @@ class CrossGame final : public GridGame {
     void afterbuyKey() override;
 
     void initguanword();
-    void InitSkipLevel();
-    void ShowSkipLevelBtn();
     void keyReady(float R);
     void GameReay();
     void initSpecal();
     void initGtj();
     void initvf();
-    void keybuySet(bool flag, bool btnflag);
     void skip100level();
 
   protected:
@@ -69,7 +59,6 @@ class CrossGame final : public GridGame {
     void onDestroy() override;
 
   private:
-    engine::Task skipWait(float seconds);
     double levelSeconds_ = 0;
 };
 WORDGAME_RESET_STATICS(CrossGame);

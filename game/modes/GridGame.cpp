@@ -233,39 +233,7 @@ void GridGame::placeKeys(const std::u32string& letters, float radius) {
 }
 
 void GridGame::BeforSuccess() {
-    KthemesArray.clear();
-    for (const auto& key : keylist)
-        if (auto* themed = dynamic_cast<Kthemes*>(key.get())) KthemesArray.emplace_back(themed);
-    burstLeft_ = static_cast<int>(KthemesArray.size());
-    if (burstLeft_ == 0) {
-        invoke(
-            "success", [this] { success(false); }, 0.5f);
-        return;
-    }
-    for (int i = 0; i < static_cast<int>(KthemesArray.size()); ++i) startSequence(KthemesScaleToZero(i));
-}
-
-engine::Task GridGame::KthemesScaleToZero(int i) {
-    co_await engine::nextFrame();
-    engine::Ref<Kthemes> key = KthemesArray[static_cast<std::size_t>(i)];
-    if (!key) {
-        burstDone();
-        co_return;
-    }
-    key->lizibof();
-    engine::Node& n = key->node();
-    engine::Ref<GridGame> self(this);
-    auto seq = engine::tween::sequence(&n);
-    seq.append(engine::tween::scale(n, 1.05f, 0.2f)).append(engine::tween::scale(n, 0.01f, 0.1f));
-    seq.onComplete([self] {
-        if (self) self->burstDone();
-    });
-}
-
-void GridGame::burstDone() {
-    if (--burstLeft_ > 0) return;
-    invoke(
-        "success", [this] { success(false); }, 0.5f);
+    burstKeys();
 }
 
 }  // namespace game::modes

@@ -13,7 +13,6 @@
 #include "game/level/GameScene.h"
 
 namespace game {
-class Kthemes;
 class ValueParent;
 struct LevelBean;
 }  // namespace game
@@ -49,7 +48,6 @@ class GridGame : public GameScene {
     // Every grid cell once, in the order the layout made them; `valuearr` rows point into it.
     std::vector<engine::Ref<ValueParent>> cells;
     GridIndex grid;
-    std::vector<engine::Ref<Kthemes>> KthemesArray;
 
     // Takes one cell per grid position from the pool (at scale 0), sizes and places them and fills
     // `vstr` and `valuearr`; the cell side is stored in `Vsize`. False when the level has no grid.
@@ -74,9 +72,6 @@ class GridGame : public GameScene {
 
   private:
     engine::Task revealGrid();
-    engine::Task KthemesScaleToZero(int i);
-    void burstDone();
-    int burstLeft_ = 0;
 };
 
 }  // namespace game::modes
