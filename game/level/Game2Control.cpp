@@ -147,7 +147,8 @@ void Game2Control::BeforSuccess() {
 }
 
 void Game2Control::onDestroy() {
-    prefs().setInt("NewSkipTimeLevelRecordConnect", LevelTime);
+    // Only the controller that ran the board has a level time to keep.
+    if (enabled()) prefs().setInt("NewSkipTimeLevelRecordConnect", LevelTime);
 }
 
 void Game2Control::resetStatics() {

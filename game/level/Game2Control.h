@@ -30,6 +30,7 @@ class Game2Control final : public gameCtroP {
     void Wrong() override;
     void BeforSuccess() override;
     void initGame() override;
+    int* levelClock() override { return &LevelTime; }
 
     void InitAutoHint();
     // Whether the restored level is already complete (it then ends 1 s later).

@@ -73,6 +73,7 @@ void GameScene::onDisable() {
 }
 
 void GameScene::update() {
+    countLevelTime();
     const engine::Input& input = engine::Engine::current().input();
     if (input.backPressed()) {
         if (!Dialog::HandleBackKey() && !sucflag) Pausebtn();

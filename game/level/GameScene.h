@@ -134,8 +134,12 @@ class GameScene : public engine::Behaviour {
     void buyLetterCount();
     // Hides the skip button; on the newest level with a skip offer it shows after the offer's wait
     // less the seconds stored under `recordKey`.
+    // The mode's seconds on its newest level are taken from the record first.
     void InitSkipLevel(const std::string& recordKey);
     void ShowSkipLevelBtn();
+    // The mode's level-time static: seconds on the newest level, counted while it is played and kept
+    // in the mode's skip record when the screen goes; none: no time is counted.
+    virtual int* levelClock() { return nullptr; }
     // The end of a level: every wheel key bursts and shrinks; 0.5 s after the last, `success(false)`.
     void burstKeys();
 
@@ -159,6 +163,8 @@ class GameScene : public engine::Behaviour {
     void hint();
     engine::Task skipFill(int count);
     engine::Task skipWait(float seconds);
+    void countLevelTime();
+    double levelSeconds_ = 0;
     engine::Task KthemesScaleToZero(int i);
     void burstDone();
     int burstLeft_ = 0;

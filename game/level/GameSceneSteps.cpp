@@ -2,6 +2,7 @@
 // button's wait and the key burst at the end of a level.
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -49,6 +50,8 @@ void GameScene::InitSkipLevel(const std::string& recordKey) {
         SkipLevelBtn->rect().setLocalScale(0.f);
         SkipLevelBtn->setActive(false);
     }
+    if (int* clock = levelClock()) *clock = prefs().getInt(recordKey);
+    levelSeconds_ = 0;
     // The wait of an earlier level never shows the button on this one.
     if (routine) stopSequence(routine);
     routine = 0;
@@ -66,6 +69,16 @@ void GameScene::ShowSkipLevelBtn() {
     SkipLevelBtn->setActive(true);
     engine::tween::scale(*SkipLevelBtn, 1.f, 0.3f).setEase(engine::Ease::OutBack);
     level::skipLevelStateReport(0);
+}
+
+void GameScene::countLevelTime() {
+    int* clock = levelClock();
+    if (clock == nullptr || sucflag || ShareClass::level != prefs().getInt(ShareClass::FINISHNUM())) return;
+    levelSeconds_ += engine::Engine::current().time().deltaTime;
+    while (levelSeconds_ >= 1) {
+        levelSeconds_ -= 1;
+        *clock += 1;
+    }
 }
 
 void GameScene::burstKeys() {

@@ -448,6 +448,9 @@ void gameCtroP::nextbtn() {
 void gameCtroP::skiplevel() {
     FrogAndUFO::DontPlay();
     success(true);
+    // The next level's skip wait starts afresh.
+    if (int* clock = levelClock()) *clock = 0;
+    prefs().setInt("NewSkipTimeLevelRecordConnect", 0);
     ShareClass::level += 1;
     if (ShareClass::level >= ShareClass::Guannum()) {
         PreLoading::loadScene("Start2");

@@ -88,7 +88,6 @@ void CrossGame::wakeinit() {
     // A board opened without start-up (a tool, a screenshot) reads its language's levels itself.
     if (ReadPuzzle::germancrosslevel.empty() && ShareClass::isAllowCross()) ReadPuzzle::CrossInit();
     if (!prefs().hasKey(ShareClass::HASOPENCROSS())) prefs().setInt(ShareClass::HASOPENCROSS(), 1);
-    LevelTime = prefs().getInt(kSkipRecord);
     if (ShareClass::level == -1) {
         int level = prefs().getInt(ShareClass::NOWL());
         if (level >= levelCount()) level = levelCount() - 1;
@@ -103,17 +102,6 @@ void CrossGame::start() {
                                             : language == lang::Japanese ? "key_jp"
                                                                          : "key");
     initGame();
-}
-
-void CrossGame::update() {
-    GameScene::update();
-    // Only the newest level's time counts toward its skip button.
-    if (sucflag || ShareClass::level != prefs().getInt(ShareClass::FINISHNUM())) return;
-    levelSeconds_ += engine::Engine::current().time().deltaTime;
-    while (levelSeconds_ >= 1) {
-        levelSeconds_ -= 1;
-        LevelTime += 1;
-    }
 }
 
 void CrossGame::initGame() {
@@ -236,7 +224,6 @@ void CrossGame::success(bool skip) {
 void CrossGame::ADfinish() {
     finishparent::Open();
     LevelTime = 0;
-    levelSeconds_ = 0;
 }
 
 void CrossGame::nextbtn() {
@@ -248,8 +235,8 @@ void CrossGame::nextbtn() {
 void CrossGame::skiplevel() {
     FrogAndUFO::DontPlay();
     success(true);
+    // The next level's skip wait starts afresh.
     LevelTime = 0;
-    levelSeconds_ = 0;
     prefs().setInt(kSkipRecord, 0);
     ShareClass::level += 1;
     if (ShareClass::level >= levelCount()) {
@@ -294,7 +281,8 @@ void CrossGame::afterbuyKey() {
 }
 
 void CrossGame::onDestroy() {
-    if (ShareClass::isCrossGame && enabled()) prefs().setInt(kSkipRecord, LevelTime);
+    // Only the controller that ran the board has a level time to keep.
+    if (enabled()) prefs().setInt(kSkipRecord, LevelTime);
 }
 
 void CrossGame::resetStatics() {

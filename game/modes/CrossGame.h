@@ -44,6 +44,7 @@ class CrossGame final : public GridGame {
     void buykeybtn() override;
     void buykeySuccess() override;
     void afterbuyKey() override;
+    int* levelClock() override { return &LevelTime; }
 
     void initguanword();
     void keyReady(float R);
@@ -55,11 +56,7 @@ class CrossGame final : public GridGame {
 
   protected:
     void start() override;
-    void update() override;
     void onDestroy() override;
-
-  private:
-    double levelSeconds_ = 0;
 };
 WORDGAME_RESET_STATICS(CrossGame);
 

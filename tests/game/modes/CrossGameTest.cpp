@@ -262,6 +262,26 @@ TEST_F(CrossGameTest, TheLetterCountAidIsRememberedPerCrosswordLevel) {
     EXPECT_FALSE(game::KeyParent::buykey) << "another level starts without it";
 }
 
+TEST_F(CrossGameTest, SecondsOnTheNewestLevelAreKeptForTheSkipWaitInBothModes) {
+    useCrossLevels({square(), square()});
+    for (const bool cross : {true, false}) {
+        SCOPED_TRACE(cross ? "crossword" : "connect");
+        ShareClass::isCrossGame = cross;
+        const std::string record = cross ? "NewSkipTimeLevelRecordCross" : "NewSkipTimeLevelRecordConnect";
+        prefs().setInt(record, 3);  // seconds of an earlier visit
+        prefs().setInt(ShareClass::FINISHNUM(), 1);
+        prefs().setInt(ShareClass::NOWL(), 1);
+        ShareClass::level = -1;
+        openBoard();
+        app.step(5);
+        app.loadScene("Start2");
+        app.frame();
+        // 3 earlier, about 5.5 now (the keys' landing included), whole seconds only.
+        EXPECT_GE(prefs().getInt(record), 8);
+        EXPECT_LE(prefs().getInt(record), 9);
+    }
+}
+
 TEST_F(CrossGameTest, HelpFromThePauseMenuFollowsItsClose) {
     useCrossLevels({square()});
     openCross(0, 0);
