@@ -100,7 +100,7 @@ void buildPause(Node& root) {
     const bool levelList = engine::Engine::current().scenes().hasScene(std::string(scenes::Guan2));
     const float rows = levelList ? 3 : 2;
     constexpr float kRow = 140;
-    const float height = 740 + rows * kRow;
+    const float height = 640 + rows * kRow;
     look::panelFrame(root, {880, height}, text("Pause"));
     // Laid out from the top edge down.
     const float top = height / 2 - 225;
