@@ -59,10 +59,10 @@ void gridPicture(Node& root, engine::Vec2 at) {
 
 void buildGuide(Node& root) {
     auto& panel = root.addBehaviour<CrossGuide>();
-    look::panelFrame(root, {880, 900}, text("Crossword"));
-    gridPicture(root, {0, 160});
-    prompts::message(root, {0, -80}, {760, 220}).setText(text("CrossGuideContent"));
-    prompts::onPress(prompts::button(root, "GoBtn", text("Go"), {0, -320}, {420, 140}, "ui/button_green"),
+    look::panelFrame(root, {880, 980}, text("Crossword"));
+    gridPicture(root, {0, 190});
+    prompts::message(root, {0, -110}, {760, 220}).setText(text("CrossGuideContent"));
+    prompts::onPress(prompts::button(root, "GoBtn", text("Go"), {0, -355}, {420, 140}, "ui/button_green"),
                      panel, &CrossGuide::OnGoBtnClick);
     prompts::onPress(look::closeButton(root), panel, &CrossGuide::guanbtn);
 }

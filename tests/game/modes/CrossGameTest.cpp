@@ -285,6 +285,8 @@ TEST_F(CrossGameTest, SecondsOnTheNewestLevelAreKeptForTheSkipWaitInBothModes) {
 TEST_F(CrossGameTest, HelpFromThePauseMenuFollowsItsClose) {
     useCrossLevels({square()});
     openCross(0, 0);
+    ASSERT_TRUE(swipeWord(U"AB"));
+    app.step(0.5);
     game::GameScene::single->Pausebtn();
     app.step(0.5);
     ASSERT_EQ(front(), "Theme_CrossPause");
@@ -296,7 +298,7 @@ TEST_F(CrossGameTest, HelpFromThePauseMenuFollowsItsClose) {
     EXPECT_EQ(front(), "Theme_CrossHp");
     EXPECT_EQ(prefs().getInt("dailyhelp4_7"), 1);
 
-    // Music off is stored at once; the board under the menu is left as it was.
+    // Music off is stored at once; home keeps the level's progress for the next visit.
     game::Dialog::currentDialog()->OnESCClick();
     app.step(1);
     game::GameScene::single->Pausebtn();
@@ -305,7 +307,11 @@ TEST_F(CrossGameTest, HelpFromThePauseMenuFollowsItsClose) {
     ASSERT_NE(pause, nullptr);
     pause->music();
     EXPECT_EQ(prefs().getInt("Music"), 0);
-    ASSERT_TRUE(swipeWord(U"AB")) << "under the menu the board still holds its keys";
+    pause->quit();
+    ASSERT_TRUE(app.stepUntil([this] { return app.scenes().activeScene()->name() == "Start2"; }, 3));
+    // Home turned the crossword flag off: the crossword's own keys.
+    EXPECT_EQ(prefs().getString("Cross_FinishWord"), "AB;A0,,00,B0,");
+    EXPECT_EQ(prefs().getInt("Cross_NowL"), 0);
 }
 
 class CrossGuideTest : public level_testing::LevelTest {
