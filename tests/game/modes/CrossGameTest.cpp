@@ -191,6 +191,35 @@ TEST_F(CrossGameTest, ReplayingAnOldLevelLeavesTheFinishedCount) {
     EXPECT_EQ(prefs().getInt(ShareClass::NOWL()), 1);
 }
 
+TEST_F(CrossGameTest, TheLastLevelOfAPackClosesIt) {
+    useCrossLevels(std::vector<LevelBean>(7, square()));
+    struct Case {
+        int level;
+        bool closes;
+    };
+    // The first pack holds levels 0 to 4.
+    for (const Case c : {Case{3, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.level);
+        openCross(c.level, c.level);
+        const int pack = ShareClass::Pack;
+        playAnswers();
+        ASSERT_TRUE(app.stepUntil([this] { return finishPanel() != nullptr; }, 10));
+        EXPECT_EQ(game::finishparent::pageFflag, c.closes);
+        EXPECT_EQ(ShareClass::Pack, pack + (c.closes ? 1 : 0));
+        EXPECT_TRUE(game::finishparent::levelCflag);
+    }
+}
+
+TEST_F(CrossGameTest, OutsideEnglishTheCellsAreNoButtons) {
+    level_testing::useLanguage(1);
+    useCrossLevels({stairs()});
+    CrossGame& g = openCross(0, 0);
+    app.pointerDown(g.valuearr[0][0]->node());
+    app.frame();
+    EXPECT_FLOAT_EQ(g.valuearr[0][0]->cang->alpha(), 1.f);
+    app.pointerUp(g.valuearr[0][0]->node());
+}
+
 TEST_F(CrossGameTest, SkippingPastTheLastLevelStopsAtIt) {
     useCrossLevels({square(), square(), square()});
     CrossGame& g = openCross(1, 1);
