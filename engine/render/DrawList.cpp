@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -10,6 +11,15 @@ ClipRect ClipRect::intersect(const ClipRect& o) const {
     float x1 = std::min(x + w, o.x + o.w);
     float y1 = std::min(y + h, o.y + o.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool DrawList::sameAs(const DrawList& other) const {
+    // Bytes, not floats: any change counts, and a NaN is equal to itself.
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Color32), "Vertex has padding");
+    return vertices_.size() == other.vertices_.size() && indices_ == other.indices_ &&
+           commands_ == other.commands_ &&
+           (vertices_.empty() ||
+            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 void DrawList::clear() {

@@ -32,6 +32,7 @@ struct DrawCommand {
     std::optional<ClipRect> clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -53,6 +54,10 @@ class DrawList {
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
+
+    // The same picture: the same triangles, bit for bit, with the same textures and clips. Texture ids
+    // are never reused, so a texture drawn with new content always has a new id.
+    bool sameAs(const DrawList& other) const;
 
   private:
     DrawCommand& commandFor(TextureId texture);

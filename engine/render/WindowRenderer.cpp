@@ -2,6 +2,8 @@
 #include "engine/render/LogFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -39,6 +41,10 @@ WindowRenderer::WindowRenderer(const std::string& title) {
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) logWarningf("renderer not created: %s", SDL_GetError());
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        logInfo(std::string("window drawn by SDL's ") + info.name + " renderer" +
+                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the display" : ""));
     attach(renderer);
 }
 
@@ -60,6 +66,20 @@ WindowEvent WindowRenderer::pointerEvent(WindowEvent::Kind kind, float windowX, 
     float sx = static_cast<float>(width()) / std::max(ww, 1);
     float sy = static_cast<float>(height()) / std::max(wh, 1);
     return {kind, windowX * sx, height() - windowY * sy};
+}
+
+void WindowRenderer::waitForEvent(double seconds) {
+    // Rounded up: waking a little late for due work is harmless, early would spin once more.
+    const double ms = std::ceil(std::clamp(seconds, 0.0, 60.0) * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
+void WindowRenderer::wake() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
 }
 
 void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& sink) {
@@ -129,6 +149,9 @@ void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& s
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         sink({K::Resized});
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        sink({K::Exposed});
                         break;
                     default:
                         break;

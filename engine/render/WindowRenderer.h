@@ -21,6 +21,7 @@ struct WindowEvent {
         Paused,   // minimised
         Resumed,  // restored
         Resized,
+        Exposed,  // the window's contents were lost and must be drawn again
     };
     Kind kind = Kind::Quit;
     float x = 0, y = 0;  // pointer position in screen pixels, y up (pointer kinds only)
@@ -39,6 +40,10 @@ class WindowRenderer final : public SdlRenderer {
 
     // Drains SDL's queue and hands every event of interest to `sink`.
     void pollEvents(const std::function<void(const WindowEvent&)>& sink);
+    // Sleeps until an event arrives or `seconds` pass; the event stays queued for `pollEvents`.
+    void waitForEvent(double seconds);
+    // Ends a `waitForEvent` early; safe from any thread.
+    static void wake();
 
   private:
     WindowEvent pointerEvent(WindowEvent::Kind kind, float windowX, float windowY) const;

@@ -93,6 +93,8 @@ void UIRuntime::setRenderer(Renderer* renderer) {
     if (renderer == renderer_) return;
     textCache_.reset();
     renderer_ = renderer;
+    redraw_ = true;
+    lastDrawn_ = false;
     if (renderer_) textCache_ = std::make_unique<TextCache>(*renderer_, FontLibrary::shared());
 }
 
@@ -221,12 +223,19 @@ void UIRuntime::buildDrawList(DrawList& out) {
 
 void UIRuntime::draw() {
     prepare();
+    lastDrawn_ = false;
     if (!renderer_) return;
     if (atlas_) atlas_->upload(*renderer_);
-    renderer_->beginFrame(clearColor_);
     buildDrawList(drawList_);
-    renderer_->draw(drawList_);
-    renderer_->endFrame();
+    if (redraw_ || clearColor_ != shownClear_ || !drawList_.sameAs(shownList_)) {
+        renderer_->beginFrame(clearColor_);
+        renderer_->draw(drawList_);
+        renderer_->endFrame();
+        std::swap(drawList_, shownList_);
+        shownClear_ = clearColor_;
+        redraw_ = false;
+        lastDrawn_ = true;
+    }
     if (textCache_) textCache_->endFrame();
 }
 
