@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FontLibrary.h"
@@ -21,11 +23,15 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = FramePacer::kFrame;
 constexpr double kMaxFrame = 1.0 / 3;  // a stalled frame does not make game time jump
 // While nothing moves the window loop sleeps, but looks again at least this often: an update that
 // polls something without asking for a wake-up (Engine::wakeWithin) is late by at most this.
 constexpr double kIdleLook = 0.25;
+
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 double seconds(SteadyClock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -136,8 +142,13 @@ int AppRunner::runWindow(const RunOptions& options) {
     ui.setRenderer(&window);
     // Work handed over by other threads ends a wait for events.
     engine_.mainThread().setOnPost(&WindowRenderer::wake);
+    const auto begin = SteadyClock::now();
+    FramePacer pacer;
     auto handle = [&](const WindowEvent& e) {
         using K = WindowEvent::Kind;
+        if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp ||
+            e.kind == K::Back)
+            pacer.activity(seconds(SteadyClock::now() - begin));
         switch (e.kind) {
             case K::PointerDown:
                 engine_.input().pushPointer({PointerEvent::Kind::Down, {e.x, e.y}});
@@ -169,26 +180,38 @@ int AppRunner::runWindow(const RunOptions& options) {
                 break;
         }
     };
-    const auto begin = SteadyClock::now();
     auto last = begin;
+    const Scene* scene = nullptr;
     while (!engine_.quitRequested()) {
         window.pollEvents(handle);
         engine_.setScreenSize({static_cast<float>(window.width()), static_cast<float>(window.height())});
         const auto now = SteadyClock::now();
         const double dt = std::min(seconds(now - last), kMaxFrame);
         last = now;
+        pacer.frameStarted(seconds(now - begin), cpuSeconds());
         engine_.frame(dt);
         audio_->update(static_cast<float>(dt));
+        pacer.frameEnded(ui.lastFrameDrawn());
+        if (engine_.scenes().activeScene() != scene) {
+            scene = engine_.scenes().activeScene();
+            pacer.activity(seconds(now - begin));
+        }
         const double left =
             options.runSeconds < 0 ? kNoWorkDue : options.runSeconds - seconds(SteadyClock::now() - begin);
         if (left <= 0) break;
         const double idle = audio_->fading() ? 0 : engine_.secondsUntilWork();
         if (idle < kFrame) {
-            // A present in step with the display takes most of a frame; without one (nothing new to
-            // show, or no vsync) keep to the frame rate.
-            if (SteadyClock::now() - now < std::chrono::duration<double>(kFrame * 0.5))
-                std::this_thread::sleep_until(now + std::chrono::duration_cast<SteadyClock::duration>(
-                                                        std::chrono::duration<double>(kFrame)));
+            const double interval = pacer.interval(seconds(now - begin));
+            const auto next = now + std::chrono::duration_cast<SteadyClock::duration>(
+                                        std::chrono::duration<double>(interval));
+            if (interval > kFrame) {
+                // At rest on a slow machine: a touch ends the pause at once.
+                window.waitForEvent(seconds(next - SteadyClock::now()));
+            } else if (SteadyClock::now() - now < std::chrono::duration<double>(kFrame * 0.5)) {
+                // A present in step with the display takes most of a frame; without one (nothing new
+                // to show, or no vsync) keep to the frame rate.
+                std::this_thread::sleep_until(next);
+            }
             continue;
         }
         // Nothing moves: sleep until an event or the next due work. The clocks then skip the wait

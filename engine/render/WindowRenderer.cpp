@@ -11,6 +11,24 @@ namespace {
 // Portrait 9:16, as large as fits in most of the usable screen height.
 constexpr float kScreenShare = 0.9f;
 constexpr float kAspect = 9.0f / 16.0f;
+
+// Whether the back buffer still holds the picture after a present (many drivers swap between
+// buffers, so it does not): clears it to a marker colour, presents three times without drawing (a
+// chain of up to three buffers would lose it) and reads the marker back each time.
+bool presentKeepsPicture(SDL_Renderer* renderer) {
+    constexpr Uint8 kMarker[3] = {17, 34, 51};
+    SDL_SetRenderDrawColor(renderer, kMarker[0], kMarker[1], kMarker[2], 255);
+    SDL_RenderClear(renderer);
+    for (int i = 0; i < 3; ++i) {
+        SDL_RenderPresent(renderer);
+        Uint8 pixel[4] = {};
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel) != 0)
+            return false;
+        if (pixel[0] != kMarker[0] || pixel[1] != kMarker[1] || pixel[2] != kMarker[2]) return false;
+    }
+    return true;
+}
 }  // namespace
 
 WindowRenderer::WindowRenderer(const std::string& title) {
@@ -42,9 +60,13 @@ WindowRenderer::WindowRenderer(const std::string& title) {
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) logWarningf("renderer not created: %s", SDL_GetError());
     SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        // SDL's software blits are not exact under clipping: there every frame is drawn whole.
+        presentKeeps_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && presentKeepsPicture(renderer);
         logInfo(std::string("window drawn by SDL's ") + info.name + " renderer" +
-                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the display" : ""));
+                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the display" : "") +
+                (presentKeeps_ ? ", redrawing only what changed" : ""));
+    }
     attach(renderer);
 }
 
@@ -55,8 +77,20 @@ WindowRenderer::~WindowRenderer() {
     if (window_ || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void WindowRenderer::beginFrame(Color clearColor) {
+    // A new size loses the picture; now and then it is drawn whole anyway, in case the driver did
+    // not keep it after all.
+    const int w = width(), h = height();
+    if (w != keptWidth_ || h != keptHeight_ || ++framesSinceWhole_ >= kWholeEvery) pictureKept_ = false;
+    if (!pictureKept_) framesSinceWhole_ = 0;
+    keptWidth_ = w, keptHeight_ = h;
+    SdlRenderer::beginFrame(clearColor);
+}
+
 void WindowRenderer::endFrame() {
-    if (sdl()) SDL_RenderPresent(sdl());
+    if (!sdl()) return;
+    SDL_RenderPresent(sdl());
+    pictureKept_ = presentKeeps_;
 }
 
 WindowEvent WindowRenderer::pointerEvent(WindowEvent::Kind kind, float windowX, float windowY) const {
@@ -132,6 +166,12 @@ void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& s
                     sink(
                         pointerEvent(up ? K::PointerUp : K::PointerMove, e.tfinger.x * ww, e.tfinger.y * wh));
                 }
+                break;
+            // The driver lost the picture (or every texture): draw the next frame whole.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                pictureKept_ = false;
+                sink({K::Exposed});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

@@ -186,6 +186,7 @@ void UIRuntime::buildDrawList(DrawList& out) {
     std::optional<ClipRect> active;
     std::vector<Vertex> verts;
     for (const DrawItem& item : items) {
+        out.beginObject(item.graphic);
         if (item.alpha <= 0.001f) continue;
         if (item.clip && item.clip->empty()) continue;
         const RectTransform& rt = item.graphic->node().rect();
@@ -227,7 +228,11 @@ void UIRuntime::draw() {
     if (!renderer_) return;
     if (atlas_) atlas_->upload(*renderer_);
     buildDrawList(drawList_);
-    if (redraw_ || clearColor_ != shownClear_ || !drawList_.sameAs(shownList_)) {
+    const bool paired =
+        !redraw_ && clearColor_ == shownClear_ && drawList_.changedRegions(shownList_, changed_);
+    if (!paired || !changed_.empty()) {
+        if (!paired) changed_.clear();  // all of it
+        renderer_->limitNextFrame(changed_);
         renderer_->beginFrame(clearColor_);
         renderer_->draw(drawList_);
         renderer_->endFrame();

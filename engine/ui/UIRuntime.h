@@ -2,7 +2,8 @@
 // The UI's part of the frame: before pointer events and before drawing it fits the top-level
 // canvases to the screen and runs the layouts; it feeds pointer events to the live event system,
 // finds what a point touches, and draws every canvas in sort order into the renderer. A frame whose
-// picture is the one on screen already is not drawn again.
+// picture is the one on screen already is not drawn again; one that changes only parts of it tells
+// the renderer where.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,6 +88,7 @@ class UIRuntime final : public EngineExtension {
     UIMesh scratch_;
     DrawList drawList_;
     DrawList shownList_;  // what the renderer shows
+    std::vector<ClipRect> changed_;
     Color shownClear_;
     bool redraw_ = true;
     bool lastDrawn_ = false;

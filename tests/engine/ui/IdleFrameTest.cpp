@@ -1,6 +1,9 @@
 // What lets a frame loop wait: when the engine says the next frame has work, and which frames draw.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +23,27 @@ class OwnClock final : public Behaviour {
 
   protected:
     void update() override { Engine::current().wakeWithin(within); }
+};
+
+// Keeps the regions each drawn frame was limited to (empty: drawn whole).
+class RegionRecorder final : public Renderer {
+  public:
+    std::vector<std::vector<ClipRect>> frames;
+
+    TextureId createTexture(const PixelImage&) override { return nextTextureId(); }
+    void updateTexture(TextureId, const PixelImage&, int, int) override {}
+    void destroyTexture(TextureId) override {}
+    int width() const override { return 1080; }
+    int height() const override { return 1920; }
+    void limitNextFrame(std::span<const ClipRect> regions) override {
+        next_.assign(regions.begin(), regions.end());
+    }
+    void beginFrame(Color) override { frames.push_back(std::exchange(next_, {})); }
+    void draw(const DrawList&) override {}
+    void endFrame() override {}
+
+  private:
+    std::vector<ClipRect> next_;
 };
 
 struct IdleFixture : UiFixture {
@@ -151,6 +175,27 @@ TEST_F(IdleFixture, OnlyFramesThatChangeThePictureAreDrawn) {
         app.frame();
         EXPECT_EQ(renderer.frames(), drawn) << c.what << ", then nothing new";
     }
+    ui().setRenderer(nullptr);
+}
+
+TEST_F(IdleFixture, AFrameThatChangesPartOfThePictureSaysWhere) {
+    RegionRecorder recorder;
+    ui().setRenderer(&recorder);
+    app.frame();
+    ASSERT_EQ(recorder.frames.size(), 1u);
+    EXPECT_TRUE(recorder.frames.back().empty()) << "the first frame is drawn whole";
+
+    // The 100-unit box at the centre of the 1080 x 1920 screen moves 50 to the right.
+    owner->rect().setAnchoredPosition({50, 0});
+    app.frame();
+    ASSERT_EQ(recorder.frames.size(), 2u);
+    EXPECT_EQ(recorder.frames.back(), (std::vector<ClipRect>{{540, 910, 100, 100}, {490, 910, 100, 100}}));
+
+    // Something new on screen does not pair up with what was there: the frame is drawn whole.
+    box(*root, "Another", {-300, 0}, {10, 10});
+    app.frame();
+    ASSERT_EQ(recorder.frames.size(), 3u);
+    EXPECT_TRUE(recorder.frames.back().empty());
     ui().setRenderer(nullptr);
 }
 
