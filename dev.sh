@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up this machine and builds, runs or tests the game.
 #   ./dev.sh run [args...]      install what is missing, build, start the game
-#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest
+#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest (the
+#                               real-window smoke test included; screenshot in <build>/ci-artifacts)
 #   ./dev.sh bench              build and run the benchmarks
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 set -euo pipefail
@@ -16,6 +17,9 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libcpp-httplib-dev libicu-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
 )
+# What the real-window smoke test drives the game with (tests/smoke/window_smoke.sh): a virtual
+# display, the mouse, a screenshot and a look into the store.
+SMOKE_PACKAGES=(xvfb xdotool imagemagick sqlite3)
 # Dictionaries the word-data generator reads (only for ./dev.sh wordgen).
 WORDGEN_PACKAGES=(
   scowl wamerican wngerman dict-freedict-deu-eng wfrench witalian wspanish wdutch wdanish
@@ -67,6 +71,7 @@ case "$cmd" in
       BUILD_DIR=build-sanitize
       CMAKE_ARGS+=(-DWORDGAME_SANITIZE=ON -DWORDGAME_BENCH=OFF)
     fi
+    ensure_packages "${SMOKE_PACKAGES[@]}"
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
@@ -87,7 +92,7 @@ case "$cmd" in
     exec "$BUILD_DIR/tools/wordgen/wordgen" "$@"
     ;;
   *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
