@@ -3,7 +3,7 @@
 #   ./dev.sh run [args...]      install what is missing, build, start the game
 #   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest (the
 #                               real-window smoke test included; screenshot in <build>/ci-artifacts)
-#   ./dev.sh bench              build and run the benchmarks
+#   ./dev.sh bench              build and run the benchmarks, then the window's CPU use at rest
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,8 +17,8 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libcpp-httplib-dev libicu-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
 )
-# What the real-window smoke test drives the game with (tests/smoke/window_smoke.sh): a virtual
-# display, the mouse, a screenshot and a look into the store.
+# What the real-window smoke test and the idle CPU benchmark drive the game with
+# (tests/smoke/window_game.sh): a virtual display, the mouse, a screenshot and a look into the store.
 SMOKE_PACKAGES=(xvfb xdotool imagemagick sqlite3)
 # Dictionaries the word-data generator reads (only for ./dev.sh wordgen).
 WORDGEN_PACKAGES=(
@@ -82,6 +82,9 @@ case "$cmd" in
     for b in "$BUILD_DIR"/bench/*/bench_*; do
       [ -x "$b" ] && { log "$b"; "$b" "$@"; }
     done
+    ensure_packages "${SMOKE_PACKAGES[@]}"
+    log "bench/window/idle_cpu.sh"
+    bench/window/idle_cpu.sh "$BUILD_DIR/app/wordgame"
     ;;
   wordgen)
     ensure_packages "${WORDGEN_PACKAGES[@]}"
