@@ -135,6 +135,40 @@ int AppRunner::runScreenshot(const RunOptions& options) {
     return 0;
 }
 
+void AppRunner::onWindowEvent(const WindowEvent& e) {
+    using K = WindowEvent::Kind;
+    switch (e.kind) {
+        case K::PointerDown:
+            engine_.input().pushPointer({PointerEvent::Kind::Down, {e.x, e.y}});
+            break;
+        case K::PointerMove:
+            engine_.input().pushPointer({PointerEvent::Kind::Move, {e.x, e.y}});
+            break;
+        case K::PointerUp:
+            engine_.input().pushPointer({PointerEvent::Kind::Up, {e.x, e.y}});
+            break;
+        case K::Back:
+            engine_.input().pushBack();
+            break;
+        case K::Quit:
+            engine_.quit();
+            break;
+        case K::FocusGained:
+        case K::FocusLost:
+            engine_.setApplicationFocus(e.kind == K::FocusGained);
+            break;
+        case K::Paused:
+        case K::Resumed:
+            engine_.setApplicationPause(e.kind == K::Paused);
+            audio_->setPaused(e.kind == K::Paused);
+            break;
+        case K::Resized:
+        case K::Exposed:
+            engine_.extension<UIRuntime>().requestRedraw();
+            break;
+    }
+}
+
 int AppRunner::runWindow(const RunOptions& options) {
     WindowRenderer window("Word Wheel");
     if (!window.ok()) return -1;
@@ -149,36 +183,7 @@ int AppRunner::runWindow(const RunOptions& options) {
         if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp ||
             e.kind == K::Back)
             pacer.activity(seconds(SteadyClock::now() - begin));
-        switch (e.kind) {
-            case K::PointerDown:
-                engine_.input().pushPointer({PointerEvent::Kind::Down, {e.x, e.y}});
-                break;
-            case K::PointerMove:
-                engine_.input().pushPointer({PointerEvent::Kind::Move, {e.x, e.y}});
-                break;
-            case K::PointerUp:
-                engine_.input().pushPointer({PointerEvent::Kind::Up, {e.x, e.y}});
-                break;
-            case K::Back:
-                engine_.input().pushBack();
-                break;
-            case K::Quit:
-                engine_.quit();
-                break;
-            case K::FocusGained:
-            case K::FocusLost:
-                engine_.setApplicationFocus(e.kind == K::FocusGained);
-                break;
-            case K::Paused:
-            case K::Resumed:
-                engine_.setApplicationPause(e.kind == K::Paused);
-                audio_->setPaused(e.kind == K::Paused);
-                break;
-            case K::Resized:
-            case K::Exposed:
-                ui.requestRedraw();
-                break;
-        }
+        onWindowEvent(e);
     };
     auto last = begin;
     const Scene* scene = nullptr;
