@@ -32,6 +32,8 @@ class Input {
     bool backPressed() const { return back_; }
     // A touch or a key was held at some moment of this frame.
     bool anyHeld() const { return held_ || downThisFrame_ || keyHeld_; }
+    // Events waiting for the next frame or handled in this one, or something held: more frames are due.
+    bool active() const { return !queued_.empty() || queuedBack_ || !frame_.empty() || back_ || anyHeld(); }
 
   private:
     std::vector<PointerEvent> queued_, frame_;

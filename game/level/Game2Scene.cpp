@@ -24,6 +24,7 @@
 #include "game/core/state/scjinbi.h"
 #include "game/core/widgets/GuideFinger.h"
 #include "game/core/widgets/PriceTag.h"
+#include "game/level/BoardReport.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GUIBezierPath.h"
@@ -120,6 +121,7 @@ void buildGame2Scene(engine::Scene& scene) {
     auto& match = canvas.addBehaviour<GameMatch>();
     scene.createNode("EventSystem").addBehaviour<engine::EventSystem>();
     BgmController::addToScene(scene, BgmController::kMusic);
+    BoardReport::addIfAsked(scene);
 
     Node& background = canvas.addChild("Background");
     background.rect().stretch();
