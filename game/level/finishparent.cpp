@@ -97,4 +97,10 @@ void finishparent::AfterHide() {
     levelCflag = false;
 }
 
+bool finishtishi::open() {
+    if (!finishparent::levelCflag || !Dialog::Available("finishtishi")) return false;
+    finishparent::levelCflag = false;
+    return Dialog::Creat("finishtishi", 0, true) != nullptr;
+}
+
 }  // namespace game
