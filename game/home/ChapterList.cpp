@@ -76,7 +76,10 @@ void theme_pL::init(int page) {
                                std::to_string(count)));
             t->node().setActive(true);
         }
-        if (engine::Node* back = finishdi.get()) back->rect().setSizeDelta(kCurrentProgress);
+        if (engine::Node* back = finishdi.get()) {
+            back->rect().setSizeDelta(kCurrentProgress);
+            back->setActive(true);
+        }
         // The list's one shine sweeps the current tile.
         if (engine::Node* parent = node().parent())
             if (engine::Node* list = parent->parent())

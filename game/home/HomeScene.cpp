@@ -44,26 +44,26 @@ engine::Ref<T> ref(T& t) {
 
 // The logo with its resting frame and the shine that sweeps it now and then.
 void logo(Node& panel, Theme_start& screen) {
-    Node& root = place(panel, "logo", {0.5f, 1}, {0, -200}, {640, 200});
+    Node& root = place(panel, "logo", {0.5f, 1}, {0, -200}, {780, 210});
     look::image(root, "logo/09", {1, 1, 1, 1}, false, false);
     auto& anim = root.addBehaviour<Theme_logoAnim>();
     Node& shine = root.addChild("saoguang");
     shine.rect().stretch();
     shine.addBehaviour<engine::RectMask>();
-    Node& light = place(shine, "guan", {0.5f, 0.5f}, {-420, 0}, {140, 320});
+    Node& light = place(shine, "guan", {0.5f, 0.5f}, {-480, 0}, {140, 330});
     light.rect().setLocalRotation(-20);
     look::image(light, "ui/glow", paletteColor("paper").withAlpha(0.7f), false, false);
     auto& sweep = shine.addBehaviour<saoguang>();
     sweep.guan = ref(light);
-    sweep.Startposition = {-420, 0, 0};
-    sweep.endposition = {420, 0, 0};
+    sweep.Startposition = {-480, 0, 0};
+    sweep.endposition = {480, 0, 0};
     sweep.finishtime = 1.1f;
     sweep.delay = 0.6f;
     shine.setActive(false);
     anim.saoguang = ref(shine);
-    Node& glow = place(panel, "logoLizi", {0.5f, 1}, {0, -170}, {720, 260});
+    Node& glow = place(panel, "logoLizi", {0.5f, 1}, {0, -170}, {840, 270});
     glow.setSiblingIndex(root.siblingIndex());
-    screen.AdsLizi = ref(view::sparkles(glow, "AdsLizi", {720, 260}, 3));
+    screen.AdsLizi = ref(view::sparkles(glow, "AdsLizi", {840, 270}, 3));
 }
 
 // The word tree with its leaf count; it grows in at the start.
@@ -216,6 +216,23 @@ void toast(Node& panel, Theme_start& screen) {
     screen.tipCG = ref(group);
 }
 
+// Soft hills of light along the bottom edge that the buttons stand on.
+void hills(Node& canvas) {
+    struct Hill {
+        float x, top, size, alpha;
+    };
+    // The front hill lies inside the back one, so their edges never cross on the screen.
+    constexpr Hill kHills[] = {{0, 560, 2600, 0.12f}, {300, 330, 1600, 0.14f}};
+    Node& ground = canvas.addChild("hills");
+    ground.rect().stretch();
+    for (std::size_t i = 0; i < std::size(kHills); ++i) {
+        const Hill& h = kHills[i];
+        Node& hill =
+            place(ground, "hill" + std::to_string(i), {0.5f, 0}, {h.x, h.top - h.size}, {h.size, h.size});
+        look::image(hill, "ui/circle", paletteColor("paper").withAlpha(h.alpha), false, false);
+    }
+}
+
 // Soft lights drifting up the sky, paused beneath the panels.
 void floatingLights(Node& panel, Theme_start& screen) {
     Node& holder = panel.addChild("lizi");
@@ -242,6 +259,7 @@ void floatingLights(Node& panel, Theme_start& screen) {
 
 void buildStart2Scene(engine::Scene& scene) {
     Node& canvas = view::sceneCanvas(scene);
+    hills(canvas);
     Node& panel = canvas.addChild("panel");
     panel.rect().stretch();
     auto& screen = canvas.addBehaviour<Theme_start>();

@@ -34,6 +34,7 @@ constexpr Vec2 kRow{1000, 136};
 constexpr int kPageTitleFont = 56;
 constexpr int kTileTitleFont = 46;
 constexpr int kRowFont = 50;
+constexpr float kShineInset = 18;
 
 engine::Text& leftText(Node& node, int size, engine::Color colour) {
     engine::Text& t = look::label(node, "", size, colour);
@@ -50,7 +51,10 @@ Node& hidden(Node& node) {
 // The sweep of light over the current tile or row, kept under the content until one takes it.
 void shine(Node& content) {
     Node& holder = content.addChild("saoguang");
+    // Inside the card's rounded edge, so the clipped light never shows its corners.
     holder.rect().stretch();
+    holder.rect().setOffsetMin({kShineInset, kShineInset});
+    holder.rect().setOffsetMax({-kShineInset, -kShineInset});
     holder.addBehaviour<engine::RectMask>();
     Node& light = place(holder, "guan", {0.5f, 0.5f}, {-640, 0}, {150, 300});
     light.rect().setLocalRotation(-18);
@@ -61,6 +65,7 @@ void shine(Node& content) {
     sweep.endposition = {640, 0, 0};
     sweep.finishtime = 1.2f;
     sweep.delay = 1.6f;
+    sweep.Alpha = true;
     holder.setActive(false);
 }
 
@@ -83,12 +88,12 @@ void buildTile(Node& root) {
     look::image(lettersPill, "ui/pill", paletteColor("inkSoft"), true, false);
     Node& letters = place(lettersPill, "guige", {0.5f, 0.5f}, {0, 0}, {310, 46});
     tile.guige = engine::Ref<engine::Text>(&look::label(letters, "", 28, paletteColor("paper")));
-    Node& progressBack = place(root, "finishdi", {0.5f, 0.5f}, {330, 0}, {100, 100});
+    Node& progressBack = hidden(place(root, "finishdi", {0.5f, 0.5f}, {330, 0}, {100, 100}));
     look::image(progressBack, "ui/circle", paletteColor("paperDim"), false, false);
     tile.finishdi = engine::Ref<Node>(&progressBack);
-    Node& progress = hidden(place(progressBack, "guanka", {0.5f, 0.5f}, {0, 0}, {130, 60}));
+    Node& progress = place(progressBack, "guanka", {0.5f, 0.5f}, {0, 0}, {130, 60});
     tile.guanka = engine::Ref<engine::Text>(&look::label(progress, "", 32, paletteColor("primaryDark")));
-    Node& stamp = hidden(place(root, "finish", {0.5f, 0.5f}, {300, 0}, {300, 60}));
+    Node& stamp = hidden(place(root, "finish", {0.5f, 0.5f}, {262, 0}, {300, 64}));
     tile.finish = engine::Ref<engine::Image>(&look::image(stamp, "", {1, 1, 1, 1}, false, false));
     stamp.component<engine::Image>()->setPreserveAspect(true);
     Node& badge = hidden(place(root, "ztai", {0.5f, 0.5f}, {468, 58}, {72, 72}));

@@ -35,8 +35,8 @@ constexpr const char* kBlue = "ui/button_blue";
 constexpr const char* kOrange = "ui/button_orange";
 constexpr int kButtonFont = 40;
 // The pause menu's heights without and with the daily entry: whole strips of its background.
-constexpr float kPauseHeight = 820;
-constexpr int kPauseDailyHeight = 950;
+constexpr float kPauseHeight = 890;
+constexpr int kPauseDailyHeight = 1020;
 
 std::string text(const char* key) {
     return LanguageService::Instance().GetStringByKey(key);
@@ -64,10 +64,10 @@ engine::Image& switchCard(Node& root, const std::string& name, const char* icon,
     Node& card = place(root, name, anchor, at, size);
     look::image(card, "ui/card", {1, 1, 1, 1}, true, false);
     look::image(place(card, "Icon", {0, 0.5f}, {60, 0}, {72, 72}), icon, {1, 1, 1, 1}, false, false);
-    Node& caption = place(card, "Text", {0.5f, 0.5f}, {-10, 0}, {size.x - 330, 80});
+    Node& caption = place(card, "Text", {0.5f, 0.5f}, {-20, 0}, {size.x - 360, 80});
     engine::Text& label = look::label(caption, text(key), 40, paletteColor("ink"));
     label.setAlignment(engine::TextAnchor::MiddleLeft);
-    Node& toggle = place(card, "switch", {1, 0.5f}, {-95, 0}, {150, 84});
+    Node& toggle = place(card, "switch", {1, 0.5f}, {-36, 0}, {150, 84});
     toggle.addBehaviour<engine::Button>();
     return look::image(toggle, "theme_shou/switchOn");
 }
@@ -80,41 +80,41 @@ void onSwitch(engine::Image& image, Panel& panel, void (Panel::*action)()) {
 void buildSetting(Node& root) {
     auto& panel = root.addBehaviour<theme_Setting>();
     SettingP& settings = panel;
-    look::panelFrame(root, {900, 1300}, text("Settings"));
+    look::panelFrame(root, {900, 1160}, text("Settings"));
     prompts::onPress(look::closeButton(root), settings, &SettingP::guan);
     panel.soundspr = {"theme_shou/switchOff", "theme_shou/switchOn"};
-    engine::Image& sound = switchCard(root, "Sound", "emoji/sound", "Sound", {0, 410}, {760, 130});
+    engine::Image& sound = switchCard(root, "Sound", "emoji/sound", "Sound", {0, 350}, {760, 124});
     onSwitch(sound, settings, &SettingP::sound);
     panel.soundIm = engine::Ref<engine::Image>(&sound);
-    engine::Image& music = switchCard(root, "Music", "emoji/music", "Music", {0, 260}, {760, 130});
+    engine::Image& music = switchCard(root, "Music", "emoji/music", "Music", {0, 210}, {760, 124});
     onSwitch(music, settings, &SettingP::music);
     panel.MusicIm = engine::Ref<engine::Image>(&music);
 
-    Node& language = place(root, "Language", {0.5f, 0.5f}, {0, 110}, {760, 130});
+    Node& language = place(root, "Language", {0.5f, 0.5f}, {0, 70}, {760, 124});
     look::image(language, "ui/card", {1, 1, 1, 1}, true);
     prompts::onPress(language.addBehaviour<engine::Button>(), settings, &SettingP::languebtn);
     look::image(place(language, "Icon", {0, 0.5f}, {60, 0}, {72, 72}), "theme_shou/globe", {1, 1, 1, 1},
                 false, false);
-    Node& flag = place(language, "langueIm", {1, 0.5f}, {-250, 0}, {420, 90});
+    Node& flag = place(language, "langueIm", {0.5f, 0.5f}, {30, 0}, {440, 84});
     panel.langueIm = engine::Ref<engine::Image>(&look::image(flag, "", {1, 1, 1, 1}, false, false));
     flag.component<engine::Image>()->setPreserveAspect(true);
     for (int i = 0; i < lang::kCount; ++i) panel.Contryspr.push_back("lang/" + std::to_string(i));
 
-    prompts::onPress(wideButton(root, "Help", text("How to Play"), {0, -50}, {760, 120}, kGreen), settings,
+    prompts::onPress(wideButton(root, "Help", text("How to Play"), {0, -75}, {760, 116}, kGreen), settings,
                      &SettingP::Help);
-    prompts::onPress(wideButton(root, "Rate", text("Rate Us"), {-195, -200}, {370, 120}, kBlue), settings,
+    prompts::onPress(wideButton(root, "Rate", text("Rate Us"), {-195, -215}, {370, 116}, kBlue), settings,
                      &SettingP::rate);
-    prompts::onPress(wideButton(root, "Contact", text("Contact Us"), {195, -200}, {370, 120}, kBlue),
+    prompts::onPress(wideButton(root, "Contact", text("Contact Us"), {195, -215}, {370, 116}, kBlue),
                      settings, &SettingP::Connect);
-    prompts::onPress(wideButton(root, "Policy", text("Privacy Policy"), {-195, -340}, {370, 120}, kBlue),
+    prompts::onPress(wideButton(root, "Policy", text("Privacy Policy"), {-195, -355}, {370, 116}, kBlue),
                      settings, &SettingP::Policy);
-    engine::Button& cloud = wideButton(root, "FBbtn", text("Data Save"), {195, -340}, {370, 120}, kOrange);
+    engine::Button& cloud = wideButton(root, "FBbtn", text("Data Save"), {195, -355}, {370, 116}, kOrange);
     prompts::onPress(cloud, settings, &SettingP::FBbtn);
     panel.fbobj = engine::Ref<Node>(&cloud.node());
     if (Node* caption = cloud.node().find("label"))
         panel.fbtext = engine::Ref<engine::Text>(caption->component<engine::Text>());
 
-    Node& version = place(root, "version", {0.5f, 0}, {0, 60}, {600, 50});
+    Node& version = place(root, "version", {0.5f, 0}, {0, 50}, {600, 50});
     look::label(version, "v" + std::string(ShareClass::kAppVersion), 30, paletteColor("inkSoft"))
         .setBold(false);
 }
@@ -131,21 +131,21 @@ void buildPause(Node& root) {
     prompts::onPress(look::closeButton(root), settings, &SettingP::guan);
     panel.soundspr = {"theme_shou/switchOff", "theme_shou/switchOn"};
     engine::Image& sound =
-        switchCard(root, "Sound", "emoji/sound", "Sound", {-215, -205}, {410, 120}, {0.5f, 1});
+        switchCard(root, "Sound", "emoji/sound", "Sound", {0, -200}, {760, 110}, {0.5f, 1});
     onSwitch(sound, settings, &SettingP::sound);
     panel.soundIm = engine::Ref<engine::Image>(&sound);
     engine::Image& music =
-        switchCard(root, "Music", "emoji/music", "Music", {215, -205}, {410, 120}, {0.5f, 1});
+        switchCard(root, "Music", "emoji/music", "Music", {0, -320}, {760, 110}, {0.5f, 1});
     onSwitch(music, settings, &SettingP::music);
     panel.MusicIm = engine::Ref<engine::Image>(&music);
-    prompts::onPress(wideButton(root, "quit", text("Level Select"), {0, -350}, {640, 120}, kBlue, {0.5f, 1}),
+    prompts::onPress(wideButton(root, "quit", text("Level Select"), {0, -460}, {640, 116}, kBlue, {0.5f, 1}),
                      panel, &theme_Pause::quit);
-    prompts::onPress(wideButton(root, "Home", text("Home"), {0, -490}, {640, 120}, kOrange, {0.5f, 1}), panel,
+    prompts::onPress(wideButton(root, "Home", text("Home"), {0, -590}, {640, 116}, kOrange, {0.5f, 1}), panel,
                      &theme_Pause::Home);
-    prompts::onPress(wideButton(root, "Help", text("How to Play"), {0, -630}, {640, 120}, kGreen, {0.5f, 1}),
+    prompts::onPress(wideButton(root, "Help", text("How to Play"), {0, -720}, {640, 116}, kGreen, {0.5f, 1}),
                      settings, &SettingP::Help);
     engine::Button& daily =
-        wideButton(root, "dailyobj", text("Daily Challenge"), {0, -770}, {640, 120}, kBlue, {0.5f, 1});
+        wideButton(root, "dailyobj", text("Daily Challenge"), {0, -850}, {640, 116}, kBlue, {0.5f, 1});
     daily.onClick.connect([] {
         if (!engine::Engine::current().scenes().hasScene(std::string(scenes::DailySence))) return;
         PreLoading::loadScene(scenes::DailySence);
@@ -225,7 +225,7 @@ void buildHelp(Node& root) {
     }
     Node& hand = place(wheel, "shou", {0.5f, 0.5f}, {-350, 0}, {130, 130});
     hand.rect().setPivot({0.3f, 0.92f});
-    look::image(hand, "emoji/hand", {1, 1, 1, 1}, false, false);
+    look::image(hand, "theme_shou/hand", {1, 1, 1, 1}, false, false);
     hand.setActive(false);
     panel.shou = engine::Ref<Node>(&hand);
 
