@@ -166,8 +166,9 @@ Node& letterTile(Node& parent, const std::string& name, Vec2 at, float size, con
 }
 
 Node& helpPage(Node& strip, int index, const char* captionKey) {
+    // Pages side by side from the strip's left edge, each a little inside its 800-unit slot.
     Node& page = place(strip, "page" + std::to_string(index), {0, 0.5f},
-                       {helpParent::kPageWidth * (static_cast<float>(index) + 0.5f), 0}, {780, 900});
+                       {helpParent::kPageWidth * static_cast<float>(index) + 10, 0}, {780, 900});
     prompts::message(page, {0, -360}, {740, 160}, 42).setText(text(captionKey));
     return page;
 }
@@ -187,7 +188,8 @@ void buildHelp(Node& root) {
     scroll.inertia = false;
     Node& strip = viewport.addChild("rect");
     strip.rect().setSizeDelta({helpParent::kPageWidth * helpParent::kPages, 920});
-    strip.rect().setPivot({1.f / helpParent::kPages, 0.5f});
+    // The pivot at the middle of the first page: page n shows at local x -800 n.
+    strip.rect().setPivot({0.5f / helpParent::kPages, 0.5f});
     scroll.setContent(&strip);
     panel.Srect = engine::Ref<engine::ScrollRect>(&scroll);
     panel.rect = engine::Ref<Node>(&strip);

@@ -104,6 +104,7 @@ std::vector<engine::Vec2> Theme_CoinAnim::flightPath(engine::Vec2 p, engine::Vec
 
 engine::Vec2 Theme_CoinAnim::along(const std::vector<engine::Vec2>& path, float t) {
     if (path.empty()) return {};
+    if (t >= 1) return path.back();
     float total = 0;
     for (std::size_t i = 1; i < path.size(); ++i) total += (path[i] - path[i - 1]).length();
     float left = std::clamp(t, 0.f, 1.f) * total;

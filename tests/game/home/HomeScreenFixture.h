@@ -17,6 +17,7 @@
 #include "game/RegisterGameScenes.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/startup/SplashLinks.h"
+#include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbiLinks.h"
 #include "game/core/words/ReadChapter.h"
@@ -74,6 +75,8 @@ class HomeScreenTest : public game_testing::StrategyFixture {
         audio_ = engine::Audio::create((engine::io::Resources::root() / "Sound").string(), true);
         engine::Audio::setCurrent(audio_.get());
         game::registerGameScenes(app.engine());
+        // The curtain the start-up scene keeps across scenes.
+        game::TransitionCtrl::create();
         apply(shippedDocument());
         prefs().setInt("Totalcoin", 40);
         prefs().setInt("Sound", 1);
@@ -114,6 +117,10 @@ class HomeScreenTest : public game_testing::StrategyFixture {
         return n != nullptr && n->activeInHierarchy();
     }
     std::string active() { return app.scenes().activeScene()->name(); }
+    bool curtainClosed() const {
+        const game::TransitionCtrl* curtain = game::TransitionCtrl::instance.get();
+        return curtain != nullptr && curtain->state;
+    }
     std::string front() const {
         game::Dialog* d = game::Dialog::currentDialog();
         return d ? d->node().name() : "";
