@@ -104,7 +104,7 @@ void playButton(Node& panel, Theme_start& screen) {
 
 // A mode button: coloured card, icon and caption, and its lock.
 Node& modeButton(Node& row, const std::string& name, const std::string& card, const std::string& icon,
-                 const char* key, engine::Ref<engine::Node>& lock) {
+                 const char* file, const char* key, engine::Ref<engine::Node>& lock) {
     Node& root = row.addChild(name);
     root.rect().setSizeDelta(kModeButton);
     auto& element = root.addBehaviour<engine::LayoutElement>();
@@ -114,7 +114,7 @@ Node& modeButton(Node& row, const std::string& name, const std::string& card, co
     root.addBehaviour<engine::Button>();
     look::image(place(root, "Icon", {0, 0.5f}, {22, 4}, {84, 84}), icon, {1, 1, 1, 1}, false, false);
     Node& caption = place(root, "Text", {0.5f, 0.5f}, {50, 4}, {262, 96});
-    engine::Text& text = view::boundText(caption, "Home", key, 36, paletteColor("paper"));
+    engine::Text& text = view::boundText(caption, file, key, 36, paletteColor("paper"));
     text.setWrap(true);
     Node& badge = place(root, "lock", {1, 1}, {14, 14}, {80, 80});
     look::image(badge, "theme_shou/lockBadge", {1, 1, 1, 1}, false, false);
@@ -131,10 +131,11 @@ void modeRow(Node& panel, Theme_start& screen) {
     layout.spacing = 40;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    Node& cross = modeButton(row, "crossbtn", "ui/button_orange", "theme_shou/crossIcon", "Crossword",
+    Node& cross = modeButton(row, "crossbtn", "ui/button_orange", "theme_shou/crossIcon", "Home", "Crossword",
                              screen.crossLock);
     cross.component<engine::Button>()->onClick.connect(screen, &Theme_start::playCross);
-    Node& daily = modeButton(row, "dailybtn", "ui/button_blue", "emoji/calendar", "Daily", screen.dailyLock);
+    Node& daily =
+        modeButton(row, "dailybtn", "ui/button_blue", "emoji/calendar", "Home", "Daily", screen.dailyLock);
     daily.rect().setLocalScale(0.f);
     daily.component<engine::Button>()->onClick.connect(screen, &Theme_start::dailyCanvasTest);
     Node& glow = place(daily, "ying", {0.5f, 0.5f}, {0, 0}, {460, 220});
@@ -273,6 +274,14 @@ void buildStart2Scene(engine::Scene& scene) {
     sideColumns(panel, screen);
     toast(panel, screen);
     topBar(panel, screen);
+
+    // The alternative start animation, for a scene that binds it; the screen grows its own parts.
+    auto& alternative = canvas.addBehaviour<Theme_startAniControl>();
+    alternative.title = engine::Ref<Node>(panel.find("logo"));
+    alternative.tree = screen.tree;
+    alternative.playBtn = screen.playBtn;
+    alternative.dailyBtn = screen.dailyBtn;
+    alternative.Ps = screen.liziPs;
 
     screen.zhepanl = ref(look::maskLayer(canvas));
 }
