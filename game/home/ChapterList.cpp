@@ -183,7 +183,7 @@ void theme_pageControl::back() {
 }
 
 void theme_pageControl::onDestroy() {
-    theme_pL::finspr.clear();
+    theme_pL::resetStatics();
 }
 
 void theme_pageControl::buildScene(engine::Scene& scene) {

@@ -36,6 +36,8 @@ class theme_pL : public engine::Behaviour {
     // The language's finished-pack stamp, while the list lives.
     static inline std::string finspr;
 
+    static void resetStatics() { finspr.clear(); }
+
     // Fills the tile of pack `page` (`ShareClass::Pack` is the pack of the finished count).
     void init(int page);
     // Opens the level list of this pack at once.

@@ -180,7 +180,7 @@ void theme_Guan::back() {
 }
 
 void theme_Guan::onDestroy() {
-    theme_gL::passspr.clear();
+    theme_gL::resetStatics();
 }
 
 void theme_Guan::buildScene(engine::Scene& scene) {

@@ -28,6 +28,8 @@ class theme_gL : public engine::Behaviour {
     // The language's passed stamp, while the list lives.
     static inline std::string passspr;
 
+    static void resetStatics() { passspr.clear(); }
+
     // Fills the row of level `num` (`ShareClass::level` is the finished count).
     void init(int num);
     // Plays the level `guannum` in "Game2" behind the curtain.

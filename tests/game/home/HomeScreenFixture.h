@@ -48,8 +48,8 @@ inline void resetHomeScreens() {
     home::Theme_heziAnim::resetStatics();
     home::Theme_CoinAnim::resetStatics();
     home::SettingP::resetStatics();
-    home::theme_pL::finspr.clear();
-    home::theme_gL::passspr.clear();
+    home::theme_pL::resetStatics();
+    home::theme_gL::resetStatics();
     home::taskInformation::resetForTests();
     home::WeeklyManager::resetForTests();
     home::Daily::dailytype = -1;

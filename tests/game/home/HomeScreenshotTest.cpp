@@ -62,7 +62,7 @@ class HomeScreenshotTest : public home_testing::HomeScreenTest {
     void language(int index) {
         ShareClass::setLanguageNow(index);
         level_testing::useLanguage(index);
-        game::ReadChapter::read();
+        game::ReadChapter::reload();
     }
 
     // Draws the screen as it stands into "<shots>/<name>.png" and checks what it is made of.
