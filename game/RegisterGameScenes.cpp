@@ -22,10 +22,13 @@
 #include "game/core/strategy/chelue.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/core/words/ReadPuzzle.h"
+#include "game/home/ChapterList.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeLinks.h"
 #include "game/home/HomePrompts.h"
-#include "game/home/Start2Placeholder.h"
+#include "game/home/HomeScene.h"
+#include "game/home/HomeWidgets.h"
+#include "game/home/LevelList.h"
 #include "game/home/ThemeOpeners.h"
 #include "game/home/Theme_CoinAnim.h"
 #include "game/home/WeekendQuest.h"
@@ -95,10 +98,14 @@ void linkStartUp() {
     links.weeklyInit = [] { home::WeeklyManager::Init(); };
     links.subscribeWordCacheReset = [] { minigames::subscribeWordCacheReset(); };
     links.setAnimationFrames = [](std::string_view set, const std::vector<std::string>& sprites) {
-        // The gift box and leaf animations take their frames once their screens are built.
+        // The leaf animation takes its frames once its screen is built.
         if (set == "Sprite/Coin") {
             home::Theme_CoinAnim::coinImgs = sprites;
             home::Theme_CoinAnim::coinHasInit = true;
+        }
+        if (set == "Sprite/AnimationSprites") {
+            home::Theme_heziAnim::heziImgs = sprites;
+            home::Theme_heziAnim::heziHasInit = true;
         }
     };
     links.networkConnect = [] { FlurryManager::NetworkConnect(); };
@@ -197,7 +204,7 @@ void registerSharedTemplates(engine::Templates& templates) {
     Changelange::registerTemplate(templates);
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
-    home::registerHomePromptTemplates(templates);
+    home::registerHomeTemplates(templates);
 }
 
 }  // namespace
@@ -219,7 +226,9 @@ void registerGameScenes(engine::Engine& engine) {
 
     auto& scenes = engine.scenes();
     scenes.registerScene(std::string(Splash::kSceneName), Splash::buildScene);
-    scenes.registerScene("Start2", home::Start2Placeholder::buildScene);
+    scenes.registerScene("Start2", home::buildStart2Scene);
+    scenes.registerScene("Page2", home::theme_pageControl::buildScene);
+    scenes.registerScene("Guan2", home::theme_Guan::buildScene);
     scenes.registerScene("Game2", buildGame2Scene);
     scenes.activeSceneChanged.connect([](const std::string& previous, const std::string& now) {
         engine::logInfo("scene " + (previous.empty() ? std::string("(none)") : previous) + " -> " + now);

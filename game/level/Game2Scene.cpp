@@ -309,4 +309,9 @@ void buildGame2Scene(engine::Scene& scene) {
     skipButton.onClick.connect(game, &Game2Control::OnSkipLevelBtnClick);
 }
 
+bool hasCrosswordBoard() {
+    // Only the connect controller is built: a crossword entry would find no board to play.
+    return false;
+}
+
 }  // namespace game

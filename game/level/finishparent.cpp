@@ -103,4 +103,10 @@ void finishparent::resetStatics() {
     Instance.reset();
 }
 
+bool finishtishi::open() {
+    if (!finishparent::levelCflag || !Dialog::Available("finishtishi")) return false;
+    finishparent::levelCflag = false;
+    return Dialog::Creat("finishtishi", 0, true) != nullptr;
+}
+
 }  // namespace game

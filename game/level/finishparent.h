@@ -46,4 +46,12 @@ class finishparent : public Dialog {
 };
 WORDGAME_RESET_STATICS(finishparent);
 
+// The notice that the newest level was just finished while its panel never closed (the last level of
+// the language loads the home screen from the panel); the home screen's entry chain shows it.
+class finishtishi : public Dialog {
+  public:
+    // Opens "finishtishi" while `finishparent::levelCflag` is set, clearing it; true when it opened.
+    static bool open();
+};
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/Preferences.h"
+#include "game/core/media/SpriteScriptableObject.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game {
@@ -21,6 +22,39 @@ int suye::leavesFor(int finished) {
     if (f <= 435) return 6 * f - 435;
     if (f <= 955) return 8 * f - 1305;
     return 10 * f - 3215;
+}
+
+int suye::stageOf(int total) {
+    const auto reached = std::upper_bound(levelnum.begin(), levelnum.end(), total) - levelnum.begin();
+    return std::clamp(static_cast<int>(reached), 1, kStages);
+}
+
+void suye::Refresh() {
+    num = getTreeNum();
+    Grownum = stageOf(num);
+}
+
+int suye::lznum() {
+    if (Grownum >= kStages) return kLastStageLeaves;
+    const int stage = std::max(1, Grownum);
+    return levelnum[static_cast<std::size_t>(stage)] - levelnum[static_cast<std::size_t>(stage - 1)];
+}
+
+int suye::lnum() {
+    if (Grownum >= kStages) return kLastStageLeaves;
+    const int stage = std::max(1, Grownum);
+    return std::max(0, num) - levelnum[static_cast<std::size_t>(stage - 1)];
+}
+
+std::string suye::Growsprite() {
+    const auto tree = SpriteScriptableObject::Load("Sprite/shu");
+    if (!tree || Grownum < 1 || Grownum > static_cast<int>(tree->list.size())) return {};
+    return tree->list[static_cast<std::size_t>(Grownum - 1)];
+}
+
+void suye::resetStatics() {
+    num = -1;
+    Grownum = 0;
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
+#include "game/core/startup/GameScenes.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/state/ShareClass.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -104,6 +107,18 @@ const std::vector<Shot>& shots() {
          Place::Level,
          {"BonusGuide"},
          [](Stage&) { game::Dialog::Creat("BonusGuide", 0, true); }},
+        // The chapter and level lists of the home player, and the panels of home and board.
+        {"Page2", Place::Home, {}, [](Stage&) { game::PreLoading::loadScene(game::scenes::Page2); }},
+        {"Guan2",
+         Place::Home,
+         {},
+         [](Stage&) {
+             game::ShareClass::Pack = 0;
+             game::PreLoading::loadScene(game::scenes::Guan2);
+         }},
+        {"Setting", Place::Home, {"Setting"}, [](Stage&) { game::Dialog::Creat("Setting", 0, true); }},
+        {"Help", Place::Home, {"Help"}, [](Stage&) { game::Dialog::Creat("Help", 0, true); }},
+        {"Pause", Place::Level, {"Pause"}, [](Stage&) { game::Dialog::Creat("Pause", 0, true); }},
         // The prompts, each as its caller opens it once its conditions hold.
         {"DoYouLike",
          Place::Level,

@@ -208,9 +208,9 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
         bool skipFirst = false;
         bool wordStart = false;
     };
-    const Use uses[] = {{"GetStringByKey("}, {"GetFromFile(", true},        {"ShowAuto("},
-                        {"Auto("},           {"TriggerEvent(\"GameTip\","}, {"Key =", false, true},
-                        {"\"Common\","},     {"DicKey =", false, true}};
+    const Use uses[] = {{"GetStringByKey("},           {"GetFromFile(", true}, {"ShowAuto("},   {"Auto("},
+                        {"TriggerEvent(\"GameTip\","}, {"Key =", false, true}, {"\"Common\","}, {"\"Home\","},
+                        {"DicKey =", false, true}};
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "game")) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -246,8 +246,9 @@ TEST_F(ShippedTables, EveryKeyTheCodeAndTheLanguageImagesNameIsInAllTables) {
     const fs::path sourceRoot = engine::io::Resources::root().parent_path();
     if (!fs::is_directory(sourceRoot / "game")) GTEST_SKIP() << "no sources beside the assets";
     const std::set<std::string> keys = keysInCode(sourceRoot);
-    ASSERT_TRUE(keys.contains("Language"));  // the scan sees the picker's bound title
-    ASSERT_TRUE(keys.contains("Good"));      // and the praise images
+    ASSERT_TRUE(keys.contains("Language"));   // the scan sees the picker's bound title
+    ASSERT_TRUE(keys.contains("Good"));       // and the praise images
+    ASSERT_TRUE(keys.contains("Crossword"));  // and the home screen's captions
     for (const auto& [language, table] : tables())
         for (const std::string& key : keys)
             EXPECT_TRUE(table.contains(key)) << language << ": \"" << key << "\"";
