@@ -25,6 +25,7 @@
 #include "game/core/words/ReadChapter.h"
 #include "game/home/HomePrompts.h"
 #include "game/home/Theme_start.h"
+#include "game/services/Special.h"
 
 namespace game::home {
 
@@ -78,6 +79,7 @@ void Start2Placeholder::buildScene(engine::Scene& scene) {
     look::gameTitle(canvas, "title", 420);
 
     scjinbi::build(canvas);
+    Special::build(canvas, {-400, 640});
 
     canvas.addBehaviour<Theme_start>();
     auto& screen = canvas.addBehaviour<Start2Placeholder>();

@@ -33,6 +33,7 @@
 #include "game/level/tishi.h"
 #include "game/level/valueKeyarry.h"
 #include "game/level/xsTextP.h"
+#include "game/services/Special.h"
 
 namespace game {
 namespace {
@@ -233,6 +234,8 @@ void buildGame2Scene(engine::Scene& scene) {
     label(skip.addChild("Text"), level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.find("Text")->rect().stretch();
     skip.setActive(false);
+    // The day's special offer, across the wheel from the skip button.
+    Special::build(wheelArea, {-430, 300});
 
     // Praise pop-ups over the answer area, the toast over the wheel.
     Node& praise = place(valueParent, "Praise", {0.5f, 0.5f}, {0, -60}, {10, 10});

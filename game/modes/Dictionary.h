@@ -49,6 +49,10 @@ class LevelDictionaryPanel : public Dialog {
     // The word whose definition purchase sent the player to the shop; empty when none.
     static inline std::string currentBuyword;
     static void Open();
+    // A coin purchase made while the level-complete panel is open completes the definition purchase
+    // that sent the player to the shop: the page's price is spent, the word is owned and the pager
+    // opens again. False when none was pending; the word is used once.
+    static bool completePurchase();
 };
 
 class DictionaryItem {
