@@ -155,8 +155,9 @@ std::string DesktopStore::cardName(std::string_view catalogText, std::string_vie
     const auto catalog = engine::io::json::parse(catalogText);
     const auto entry = catalog && catalog->is_object() ? catalogEntry(*catalog, productId) : std::nullopt;
     if (!entry) return std::string(productId);
+    // The name's text key in the game's tables, with the catalogue's English name to fall back on.
     const std::string key = entry->value("title", std::string());
-    std::string name = key.empty() ? std::string(productId) : StandinTexts::text(key, key);
+    std::string name = StandinTexts::text(key, entry->value("name", std::string(productId)));
     if (const auto amount = entry->find("amount"); amount != entry->end() && amount->is_number_integer())
         if (const auto at = name.find("{0}"); at != std::string::npos)
             name.replace(at, 3, std::to_string(amount->get<long long>()));

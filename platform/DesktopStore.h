@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's test store. Its listing is the shipped resource "Store/catalog" (US price and name
-// of each product), priced in the currency of the device's country. A purchase opens the store's
+// The desktop's test store. Its listing is the shipped resource "Store/catalog" (US price, name key
+// and English name of each product), priced in the currency of the device's country. A purchase opens the store's
 // card (DesktopStoreCard); once confirmed the payment is written to "Store/Pending.json" in the data
 // folder and delivered until the game finishes it, so a purchase cut short by a crash or a quit is
 // delivered again at the next start. Every answer comes on a thread of the store after the delay of
