@@ -1,10 +1,11 @@
 #pragma once
 // The desktop's test store. Its listing is the shipped resource "Store/catalog" (US price, name key
-// and English name of each product), priced in the currency of the device's country. A purchase opens the store's
-// card (DesktopStoreCard); once confirmed the payment is written to "Store/Pending.json" in the data
-// folder and delivered until the game finishes it, so a purchase cut short by a crash or a quit is
-// delivered again at the next start. Every answer comes on a thread of the store after the delay of
-// the settings ("testStore"), which can also make the store fail on purpose.
+// and English name of each product), priced in the currency of the device's country. A purchase
+// opens the store's card (DesktopStoreCard); once confirmed the payment is written to
+// "Store/Pending.json" in the data folder and delivered until the game finishes it, so a purchase
+// cut short by a crash or a quit is delivered again at the next start. Every answer comes on a
+// thread of the store after the delay of the settings ("testStore"), which can also make the store
+// fail on purpose.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ class DesktopStore final : public Store {
     // The paid purchases not finished yet, as the file holds them (an unreadable file reads as empty,
     // logged).
     static std::vector<Purchase> pendingPurchases();
-    // The listing of `catalogText` for the registered products in `currency`'s country; a product
+    // The listing of `catalogText` for the registered products, priced for `countryCode`; a product
     // the catalogue lacks is left out (logged).
     static std::vector<Product> listing(std::string_view catalogText,
                                         const std::vector<ProductDefinition>& products,
