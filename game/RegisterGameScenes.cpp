@@ -52,13 +52,25 @@
 #include "game/services/FlurryHelper.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Myfb.h"
+#include "game/services/PurchaseDialogs.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/ServicesLinks.h"
+#include "game/services/Special.h"
+#include "game/services/SpecialOffers.h"
 #include "game/services/StasticsReporter.h"
+#include "game/services/TesselInAppsIntegration.h"
 #include "game/services/tuisong.h"
+#include "platform/StandinTexts.h"
 
 namespace game {
 
 namespace {
+
+// A letter of the wheel is held: the wallet's "+" and the offer button both ignore a press then.
+bool swipeInProgress() {
+    KeyParent::pruneKeys();
+    return !KeyParent::keys.empty();
+}
 
 void linkStrategy() {
     auto& links = StrategyLinks::get();
@@ -93,6 +105,7 @@ void linkStartUp() {
         kept.createNode("tuisong").addBehaviour<tuisong>();
         engine::Node& host = kept.createNode("AD");
         AD::ad = engine::Ref<AD>(host.addBehaviour<AD>());
+        kept.createNode("TesselInAppsIntegration").addBehaviour<TesselInAppsIntegration>();
     };
     links.startFirebaseCheck = [] { FlurryManager::StartFirebaseCheck(); };
     links.weeklyInit = [] { home::WeeklyManager::Init(); };
@@ -128,10 +141,10 @@ void linkStartUp() {
 void linkWallet() {
     auto& links = scjinbiLinks::get();
     links.syncCloud = [] { Myfb::SynchronizeData("update"); };
-    links.swipeInProgress = [] {
-        KeyParent::pruneKeys();
-        return !KeyParent::keys.empty();
+    links.refreshSpecialOffer = [] {
+        if (Special* offer = Special::single.get()) offer->isSpecial();
     };
+    links.swipeInProgress = swipeInProgress;
     links.addCoinsSpent = [](int coins) {
         auto& quests = home::taskInformation::instance();
         quests.setTotalCoinsCost(quests.TotalCoinsCost() + coins);
@@ -175,9 +188,21 @@ void linkLevel() {
     links.levelDictionaryBuyword = [] {
         return engine::io::utf8ToUtf32(modes::LevelDictionaryPanel::currentBuyword);
     };
+    links.levelDictionaryOpen = [] { modes::LevelDictionaryPanel::Open(); };
     links.dailyPauseOpen = [] { modes::DailyPause::openbtn(); };
     links.crossPauseOpen = [] { modes::CrossPause::openbtn(); };
     links.miniGameUnlockTipOpen = [] { return minigames::MiniGameUnlockTipPanel::Open(); };
+}
+
+// The services' calls into the home screen, the level and the modes.
+void linkServices() {
+    auto& links = ServicesLinks::get();
+    links.offerSecondsLeft = [] { return home::shangcParent::timeSecond(); };
+    links.swipeInProgress = swipeInProgress;
+    links.startWeeklyCard = [] { home::WeeklyManager::startMembership(); };
+    links.completeDefinitionPurchase = [] {
+        if (modes::LevelDictionaryPanel::completePurchase()) home::shangcParent::successBuyLevelDic = true;
+    };
 }
 
 void linkCore() {
@@ -205,6 +230,8 @@ void registerSharedTemplates(engine::Templates& templates) {
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
     home::registerHomeTemplates(templates);
+    registerPurchaseTemplates(templates);
+    registerSpecialOfferTemplates(templates);
 }
 
 }  // namespace
@@ -218,6 +245,10 @@ void installGameLinks() {
     linkStartUp();
     linkWallet();
     linkLevel();
+    linkServices();
+    // The desktop store's card speaks the player's language.
+    platform::StandinTexts::install(
+        [](std::string_view key) { return LanguageService::Instance().GetStringByKey(key); });
 }
 
 void registerGameScenes(engine::Engine& engine) {
@@ -246,6 +277,7 @@ void visitLinkSlots(const SlotVisitor& visit) {
     SplashLinks::get().visitSlots(prefixed("SplashLinks"));
     StrategyLinks::get().visitSlots(prefixed("StrategyLinks"));
     scjinbiLinks::get().visitSlots(prefixed("scjinbiLinks"));
+    ServicesLinks::get().visitSlots(prefixed("ServicesLinks"));
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kSlots = {
     Unbuilt{"CoreLinks.ligatureIsSynonyms", "the linking game's best score is kept as the synonyms score"},
     Unbuilt{"LevelLinks.dictionaryGuideCells", "the dictionary guide lifts no cells"},
-    Unbuilt{"scjinbiLinks.refreshSpecialOffer", "no special-offer button to refresh"},
 };
 
 constexpr std::array kPanels = {
@@ -31,8 +30,6 @@ constexpr std::array kPanels = {
     Unbuilt{"DailyPause", "no daily-puzzle pause"},
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
-    Unbuilt{"RemoveAds", "no remove-ads offer"},
-    Unbuilt{"LevelSpecial", "no special offer"},
     Unbuilt{"VideoWatch", "no video offer"},
     Unbuilt{"finishtishi", "no notice of a level finished past its panel; the home chain goes on"},
     Unbuilt{"CrossGuide", "no crossword introduction; the home chain goes on and the marker stays unset"},

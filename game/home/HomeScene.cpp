@@ -1,4 +1,5 @@
 #include "game/home/HomeScene.h"
+#include "game/services/Special.h"
 
 #include <string>
 
@@ -274,6 +275,8 @@ void buildStart2Scene(engine::Scene& scene) {
     playButton(panel, screen);
     modeRow(panel, screen);
     sideColumns(panel, screen);
+    // The day's special offer, under the left column, level with the right column's second button.
+    Special::build(panel, {-430, 160});
     toast(panel, screen);
     topBar(panel, screen);
 

@@ -36,6 +36,7 @@
 #include "game/level/tishi.h"
 #include "game/level/valueKeyarry.h"
 #include "game/level/xsTextP.h"
+#include "game/services/Special.h"
 
 namespace game {
 namespace {
@@ -246,6 +247,8 @@ void buildGame2Scene(engine::Scene& scene) {
     skipText.rect().setOffsetMax({-16, -8});
     label(skipText, level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.setActive(false);
+    // The day's special offer, across the wheel from the skip button.
+    Special::build(wheelArea, {-430, 300});
 
     // Praise pop-ups over the answer area, the toast over the wheel.
     Node& praise = place(valueParent, "Praise", {0.5f, 0.5f}, {0, -60}, {10, 10});

@@ -16,9 +16,10 @@
 #include "game/core/widgets/QuavelAction.h"
 #include "game/services/AD.h"
 #include "game/services/FlurryManager.h"
-#include "game/services/LevelOffers.h"
 #include "game/services/Myfb.h"
+#include "game/services/PurchaseDialogs.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/SpecialOffers.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/tuisong.h"
 

@@ -38,6 +38,7 @@ struct LevelLinks {
     std::function<void(const std::u32string&, const std::vector<int>*)>
         dictionaryBuyOpen;                                   // DictionaryBuy.Open
     std::function<std::u32string()> levelDictionaryBuyword;  // LevelDictionaryPanel.currentBuyword
+    std::function<void()> levelDictionaryOpen;               // LevelDictionaryPanel.Open
     std::function<void()> dailyPauseOpen;                    // DailyPause.openbtn
     std::function<void()> crossPauseOpen;                    // CrossPause.openbtn
     // Mini games.

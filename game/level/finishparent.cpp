@@ -8,9 +8,11 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/state/scjinbi.h"
 #include "game/level/Game2Control.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelBridge.h"
+#include "game/level/LevelLinks.h"
 
 namespace game {
 namespace {
@@ -84,6 +86,12 @@ void finishparent::nextfunc() {
         return;
     }
     Hide(0);
+}
+
+void finishparent::ShowFinishDictinaryList() {
+    level::playSound("ButtonClick");
+    if (scjinbi* wallet = scjinbi::single.get()) wallet->AddFast();
+    LevelLinks::call(LevelLinks::get().levelDictionaryOpen);
 }
 
 void finishparent::OnESCClick() {

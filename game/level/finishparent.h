@@ -35,6 +35,9 @@ class finishparent : public Dialog {
     virtual void Pagefinish(float /*time*/) {}
     void next();
     void nextfunc();
+    // The dictionary button, and a completed definition purchase: the coin counter settles and the
+    // level's dictionary pager opens.
+    void ShowFinishDictinaryList();
     void OnESCClick() override;
     void AfterHide() override;
     // This build's only level-complete panel is the home theme's: panels closed beneath it are

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
@@ -12,6 +13,7 @@
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/chelue.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -20,6 +22,8 @@
 #include "game/level/finishparent.h"
 #include "game/level/tishi.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/Special.h"
+#include "game/services/SpecialOffers.h"
 
 namespace gallery {
 namespace {
@@ -63,6 +67,17 @@ std::u32string missFor(bool rightLength) {
 std::function<void(Stage&)> miss(bool rightLength, double seconds) {
     return [rightLength, seconds](Stage& stage) {
         if (stage.swipe(missFor(rightLength))) stage.step(seconds);
+    };
+}
+
+// The day's offer (or offer `buyid`) with its window just begun, as the button's press opens it.
+std::function<void(Stage&)> dayOffer(int buyid) {
+    return [buyid](Stage&) {
+        if (buyid >= 0) game::chelue::buyid = buyid;
+        prefs().setString("sctime", engine::io::formatDateTime(engine::io::localNow()));
+        prefs().deleteKey("spetime");
+        if (game::Special* button = game::Special::single.get()) button->isSpecial();
+        game::Spesale::open(false);
     };
 }
 
@@ -119,6 +134,22 @@ const std::vector<Shot>& shots() {
         {"Setting", Place::Home, {"Setting"}, [](Stage&) { game::Dialog::Creat("Setting", 0, true); }},
         {"Help", Place::Home, {"Help"}, [](Stage&) { game::Dialog::Creat("Help", 0, true); }},
         {"Pause", Place::Level, {"Pause"}, [](Stage&) { game::Dialog::Creat("Pause", 0, true); }},
+        // The store's dialogs and the special offers, opened as their openers do once they are due.
+        {"RemoveAds", Place::Home, {"RemoveAds"}, [](Stage&) { game::Dialog::Creat("RemoveAds", 0, true); }},
+        {"PurchaseFailTanChuang",
+         Place::Home,
+         {"PurchaseFailTanChuang"},
+         [](Stage&) { game::Dialog::Creat("PurchaseFailTanChuang", 0, true); }},
+        {"Spesale", Place::Home, {"Spesale"}, dayOffer(-1)},
+        {"SpesaleTwenty", Place::Home, {"SpesaleTwenty"}, dayOffer(game::chelue::kLastOffer)},
+        {"LevelSpecial",
+         Place::Level,
+         {"LevelSpecial"},
+         [](Stage&) { game::Dialog::Creat("LevelSpecial", 0, true); }},
+        {"NormalTwenty",
+         Place::Level,
+         {"NormalTwenty"},
+         [](Stage&) { game::Dialog::Creat("NormalTwenty", 0, true); }},
         // The prompts, each as its caller opens it once its conditions hold.
         {"DoYouLike",
          Place::Level,
