@@ -177,6 +177,10 @@ void linkLevel() {
         auto& quests = home::taskInformation::instance();
         quests.setTotalLetter(quests.TotalLetter() + 1);
     };
+    links.frogCaught = [] {
+        auto& quests = home::taskInformation::instance();
+        quests.setFrogTotal(quests.FrogTotal() + 1);
+    };
     links.dictionaryGuideDue = [] { return modes::Dicyd::isyd(); };
     links.dictionaryGuideOpen = [] { modes::Dicyd::Open(); };
     links.dictionaryGuideInFront = [] {

@@ -238,6 +238,12 @@ void buildGame2Scene(engine::Scene& scene) {
     image(bonusYing, "ui/glow", paletteColor("gold")).setRaycastTarget(false);
     bonusYing.setAsFirstSibling();
     bonusYing.setActive(false);
+    // The letter hint: the chosen letter on its face.
+    engine::Button& mulButton = roundButton(wheelArea, "MulHint", {-430, 90}, "ui/sparkle", 130);
+    mulButton.node().find("Icon")->rect().place({0.5f, 0.5f}, {34, 34}, {44, 44});
+    Node& mulLetter = place(mulButton.node(), "Letter", {0.5f, 0.5f}, {0, 4}, {90, 90});
+    engine::Text& mulLetterText = label(mulLetter, "", 66, paletteColor("primaryDark"));
+    mulButton.node().setActive(false);
     Node& skip = place(wheelArea, "Skip", {0.5f, 0.5f}, {430, 300}, {180, 96});
     image(skip, "ui/button_orange", Color{1, 1, 1, 1}, true);
     auto& skipButton = skip.addBehaviour<engine::Button>();
@@ -288,6 +294,12 @@ void buildGame2Scene(engine::Scene& scene) {
     praiseSource.praert = engine::Ref<Node>(&praise);
     auto& letterHint = control.addBehaviour<Mulhint>();
     letterHint.hintTran = engine::Ref<Node>(&hintButton.node());
+    letterHint.mulhintTran = engine::Ref<Node>(&mulButton.node());
+    letterHint.mulText = engine::Ref<engine::Text>(&mulLetterText);
+    letterHint.coinText =
+        engine::Ref<engine::Text>(&cornerBox(mulButton.node(), "Price", paletteColor("accent"), true));
+    letterHint.countText =
+        engine::Ref<engine::Text>(&cornerBox(mulButton.node(), "Count", paletteColor("success"), false));
     letterHint.hintobj = std::string(level_templates::kHintLetter);
     auto& relay = control.addBehaviour<GameSlect>();
     auto& game = control.addBehaviour<Game2Control>();
@@ -304,11 +316,13 @@ void buildGame2Scene(engine::Scene& scene) {
     game.SkipLevelBtn = engine::Ref<Node>(&skip);
     game.frameTemplate = std::string(level_templates::kFrame);
     game.autoHint = engine::Ref<AutoPrompt>(&autoPrompt);
+    game.frogorUfo = std::string(level_templates::kFrog);
 
     pauseButton.onClick.connect(relay, &GameSlect::pausebtn);
     shuffleButton.onClick.connect(relay, &GameSlect::shuffle);
     countButton.onClick.connect(relay, &GameSlect::Buykeybtn);
     hintButton.onClick.connect(hint, &HintBtn::OnHintBtnClick);
+    mulButton.onClick.connect(letterHint, &Mulhint::mulhintbtn);
     skipButton.onClick.connect(game, &Game2Control::OnSkipLevelBtnClick);
 }
 

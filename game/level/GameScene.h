@@ -4,6 +4,7 @@
 // found word, starts the end of the level, restores a saved progress record and serves the level
 // screen's buttons. The mode controllers fill in the virtual hooks; the one that runs registers
 // itself as `GameScene::single`.
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -136,7 +137,8 @@ class GameScene : public engine::Behaviour {
   private:
     void onPointerUp();
     void hideMaskColour();
-    void hint();
+    // The cell the single-letter hint reveals next (x answer, y letter), or none when no cell is open.
+    std::optional<point> nextHintCell() const;
     engine::Task skipFill(int count);
     bool hintGuideCondition() const;
 };

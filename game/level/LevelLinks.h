@@ -30,6 +30,7 @@ struct LevelLinks {
     std::function<bool()> weekendQuestRunning;            // taskInformation.weekflag
     std::function<void(engine::Node&)> weekendQuestMove;  // WeekendQuest.MoveAction on the level's bar
     std::function<void()> letterCountUsed;                // taskInformation.TotalLetter += 1
+    std::function<void()> frogCaught;                     // taskInformation.FrogTotal += 1
     // Crossword, daily challenge and definitions.
     std::function<bool()> dictionaryGuideDue;                                    // Dicyd.isyd
     std::function<void(const std::vector<ValueParent*>&)> dictionaryGuideCells;  // Dicyd.value :=

@@ -33,8 +33,8 @@ namespace {
 
 using engine::Color;
 using engine::Node;
-using engine::Vec2;
 using engine::paletteColor;
+using engine::Vec2;
 
 // How far the wrong-length halo glows out past its row.
 constexpr float kHaloSpread = 34;
@@ -184,6 +184,21 @@ void buildPraise(Node& root) {
     outline.effectDistance = {5, 5};
 }
 
+// The frog sits on a cell, centred on it; its catch burst rides along until a catch places it.
+void buildFrog(Node& root) {
+    root.rect().place({0.5f, 0.5f}, {0, 0}, {150, 150});
+    auto& frog = root.addBehaviour<Frogjump>();
+    for (int i = 0; i < 4; ++i) frog.Blink.push_back("anim/frogBlink0" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) frog.Jump.push_back("anim/frogJump0" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) frog.disArr.push_back("anim/frogBurst0" + std::to_string(i));
+    frog.Frog = engine::Ref<engine::Image>(&image(root, frog.Jump.front()));
+    frog.Frog->setPreserveAspect(true);
+    Node& burstNode = root.addChild("Disappear");
+    burstNode.rect().place({0.5f, 0.5f}, {0, 0}, {190, 190});
+    frog.disappearIm = engine::Ref<engine::Image>(&image(burstNode, frog.disArr.front()));
+    burstNode.setActive(false);
+}
+
 void buildBonusLabel(Node& root) {
     root.rect().setSizeDelta({280, 60});
     label(root, "", 40, paletteColor("ink"));
@@ -216,15 +231,32 @@ void buildFinishPanel(Node& root) {
     next.onClick.connect(panel, &finishparent::next);
 }
 
+// The hint guides: a text card between the lifted grid and the wheel, the hand on the lifted
+// button, and the "Free" label the button wears meanwhile.
 void buildHintGuide(Node& root) {
+    root.rect().stretch();
     auto& guide = root.addBehaviour<hintyd>();
-    look::panelFrame(root, {820, 640}, "");
-    Node& bulb = root.addChild("Bulb");
-    bulb.rect().place({0.5f, 1}, {0, -50}, {140, 140});
+    Node& box = root.addChild("Box");
+    box.rect().place({0.5f, 0.5f}, {0, 60}, {900, 230});
+    image(box, "ui/panel", Color{1, 1, 1, 1}, true);
+    Node& bulb = box.addChild("Bulb");
+    bulb.rect().place({0, 0.5f}, {90, 0}, {110, 110});
     image(bulb, "emoji/bulb");
-    guide.content = engine::Ref<engine::Text>(&message(root, {0, -20}, {700, 220}));
-    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -220}, {320, 120});
-    ok.onClick.connect(guide, &hintyd::guanbi);
+    guide.content = engine::Ref<engine::Text>(&message(box, {75, 0}, {640, 190}, 42));
+    Node& free = root.addChild("Free");
+    free.rect().place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    // Above the button it is laid on.
+    Node& pill = free.addChild("Pill");
+    pill.rect().place({0.5f, 0.5f}, {0, 92}, {150, 56});
+    image(pill, "ui/pill", paletteColor("success"), true);
+    Node& freeText = pill.addChild("Text");
+    freeText.rect().stretch();
+    freeText.rect().setOffsetMin({10, 0});
+    freeText.rect().setOffsetMax({-10, 0});
+    label(freeText, level::localText("Free"), 34, Color{1, 1, 1, 1});
+    free.setActive(false);
+    guide.freeobj = engine::Ref<Node>(&free);
+    guide.shou = engine::Ref<Node>(&guideHand(root, "Hand").node());
 }
 
 void buildSwipeGuide(Node& root) {
@@ -267,8 +299,13 @@ void buildSkipPanel(Node& root) {
 
 void buildFrogGuide(Node& root) {
     auto& guide = root.addBehaviour<Frogyd>();
-    look::panelFrame(root, {760, 480}, "");
-    message(root, {0, -10}, {660, 200}).setText(level::localText("FrogydContent"));
+    look::panelFrame(root, {760, 520}, "");
+    // The board's frog is shown here while the guide is up.
+    Node& spot = root.addChild("FrogSpot");
+    spot.rect().place({0.5f, 1}, {0, -120}, {150, 150});
+    message(root, {0, -30}, {660, 170}).setText(level::localText("FrogydContent"));
+    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -190}, {320, 110});
+    ok.onClick.connect(guide, &Frogyd::guanbi);
     look::closeButton(root).onClick.connect(guide, &Frogyd::guanbi);
 }
 
@@ -290,6 +327,7 @@ void registerAll(engine::Templates& templates) {
     templates.add(std::string(kFrame), buildFrame);
     templates.add(std::string(kPraise), buildPraise);
     templates.add(std::string(kBonusLabel), buildBonusLabel);
+    templates.add(std::string(kFrog), buildFrog);
     PreLoading::addTemplate(templates, "finishpanl", buildFinishPanel);
     PreLoading::addTemplate(templates, "finishpanl_wordpass", buildFinishPanel);
     PreLoading::addTemplate(templates, "hintyd", buildHintGuide);

@@ -143,6 +143,7 @@ TEST_F(SettingsTest, ThePauseMenuGrowsForTheDailyEntryExactlyWhileTheDailyChalle
 
 TEST_F(SettingsTest, TheBoardsBackKeyPausesAndThePauseLeavesForTheLevelListOrHome) {
     progress(27);
+    prefs().setInt("4_3frogyd", 1);  // the frog's guide of this level was seen before
     level_testing::BoardPlayer player(app);
     player.openBoard();
     app.back();
