@@ -31,7 +31,6 @@ constexpr std::array kPanels = {
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
     Unbuilt{"VideoWatch", "no video offer"},
-    Unbuilt{"finishtishi", "no notice of a level finished past its panel; the home chain goes on"},
     Unbuilt{"CrossGuide", "no crossword introduction; the home chain goes on and the marker stays unset"},
     Unbuilt{"Weekly", "no weekly-card reward; the home chain goes on"},
     Unbuilt{"WeeklyRenew", "no weekly-card renewal notice; the notice stays due"},

@@ -79,6 +79,58 @@ engine::Text& cornerBox(Node& button, const std::string& name, Color colour, boo
     return label(t, "", 32, Color{1, 1, 1, 1});
 }
 
+// The reward meter and the collect buttons along the bottom of the bonus box.
+void buildBonusReward(Node& box, Epanl& panel) {
+    Node& meter = place(box, "Meter", {0.5f, 0}, {0, 110}, {760, 120});
+    panel.jinDuObj = engine::Ref<engine::CanvasGroup>(&meter.addBehaviour<engine::CanvasGroup>());
+    Node& track = place(meter, "Track", {0.5f, 0.5f}, {-60, 0}, {560, 56});
+    image(track, "ui/pill", paletteColor("primaryDark").withAlpha(0.25f), true);
+    Node& fill = place(track, "Fill", {0.5f, 0.5f}, {0, 0}, {560, 56});
+    auto& bar = image(fill, "ui/pill", paletteColor("success"), true);
+    bar.setType(engine::Image::Type::Filled);
+    bar.setFillMethod(engine::Image::FillMethod::Horizontal);
+    panel.jinduBar = engine::Ref<engine::Image>(&bar);
+    Node& progress = place(track, "Text", {0.5f, 0.5f}, {0, 0}, {520, 50});
+    panel.BounsjinduText = engine::Ref<engine::Text>(&label(progress, "", 36, Color{1, 1, 1, 1}));
+    Node& reward = place(meter, "Reward", {0.5f, 0.5f}, {290, 0}, {160, 70});
+    panel.cointextJindu = engine::Ref<engine::Text>(&priceTag(reward, 40, paletteColor("ink")));
+    panel.coinPos = engine::Ref<Node>(&reward);
+
+    auto collectButton = [&](Node& parent, std::string_view name, Vec2 at, Color colour) -> engine::Button& {
+        engine::Button& b = look::textButton(parent, name, "", at, {340, 120}, colour);
+        Node* text = b.node().find("label");
+        if (text != nullptr) text->setActive(false);
+        Node& amount = place(b.node(), "Amount", {0.5f, 0.5f}, {0, 0}, {300, 80});
+        priceTag(amount, 44, Color{1, 1, 1, 1});
+        return b;
+    };
+    engine::Button& single = collectButton(box, "Collect", {0, -300}, paletteColor("success"));
+    single.node().addBehaviour<engine::CanvasGroup>();
+    single.onClick.connect(panel, &Epanl::CollectBounsReward);
+    panel.collectBounsBtn = engine::Ref<engine::Button>(&single);
+    panel.cointextButton =
+        engine::Ref<engine::Text>(single.node().find("Amount")->componentInChildren<engine::Text>(true));
+    single.node().setActive(false);
+
+    Node& pair = place(box, "RewardAndVideo", {0.5f, 0}, {0, 110}, {800, 130});
+    panel.rewardAndVideoGroup = engine::Ref<engine::CanvasGroup>(&pair.addBehaviour<engine::CanvasGroup>());
+    engine::Button& plain = collectButton(pair, "Collect", {-190, 0}, paletteColor("success"));
+    plain.onClick.connect(panel, &Epanl::RewardCollectBounsReward);
+    panel.VideocollectBounsBtn = engine::Ref<engine::Button>(&plain);
+    panel.VideoRewardcointext =
+        engine::Ref<engine::Text>(plain.node().find("Amount")->componentInChildren<engine::Text>(true));
+    panel.rewardcoinPos = engine::Ref<Node>(&plain.node());
+    engine::Button& video = collectButton(pair, "Video", {190, 0}, paletteColor("primary"));
+    Node& icon = place(video.node(), "Icon", {0, 0.5f}, {44, 0}, {56, 56});
+    image(icon, "emoji/video");
+    video.onClick.connect(panel, &Epanl::RewardVideoCollect);
+    panel.VideoBtn = engine::Ref<engine::Button>(&video);
+    panel.Videocointext =
+        engine::Ref<engine::Text>(video.node().find("Amount")->componentInChildren<engine::Text>(true));
+    panel.VideocoinPos = engine::Ref<Node>(&video.node());
+    pair.setActive(false);
+}
+
 void buildBonusPanel(Node& canvas, Epanl& panel) {
     Node& root = panel.node();
     root.rect().stretch();
@@ -86,7 +138,9 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     catcher.rect().stretch();
     catcher.addBehaviour<engine::TouchArea>();
     catcher.addBehaviour<engine::Button>().onClick.connect(panel, [](Epanl& p) { p.dianji(0); });
-    Node& box = place(root, "Box", {0.5f, 0.5f}, {0, -120}, {880, 820});
+    // Bottom-anchored: the panel lifts the box above the banner when it opens.
+    Node& box = place(root, "Box", {0.5f, 0}, {0, 230}, {880, 820});
+    box.rect().setPivot({0.5f, 0});
     image(box, "ui/panel", Color{1, 1, 1, 1}, true);
     box.addBehaviour<engine::Button>();  // a tap on the box does not close the panel
     panel.valuePanl = engine::Ref<Node>(&box);
@@ -96,7 +150,7 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     panel.Ewordnum = engine::Ref<engine::Text>(&label(count, "", 40, paletteColor("primary")));
     Node& grid = box.addChild("Grid");
     grid.rect().setAnchors({0, 0}, {1, 1});
-    grid.rect().setOffsetMin({40, 40});
+    grid.rect().setOffsetMin({40, 200});
     grid.rect().setOffsetMax({-40, -190});
     auto& layout = grid.addBehaviour<engine::GridLayoutGroup>();
     layout.cellSize = {260, 60};
@@ -105,6 +159,7 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     layout.constraintCount = 3;
     panel.Gridtran = engine::Ref<Node>(&grid);
     panel.Etextp = std::string(level_templates::kBonusLabel);
+    buildBonusReward(box, panel);
     (void)canvas;
     root.setActive(false);
 }

@@ -26,6 +26,7 @@
 #include "game/level/Theme_LeafAnim.h"
 #include "game/level/ValueParent.h"
 #include "game/level/finishparent.h"
+#include "game/level/suye.h"
 #include "game/level/tishi.h"
 
 namespace game::level_templates {
@@ -214,21 +215,129 @@ engine::Text& message(Node& root, Vec2 at, Vec2 size, int fontSize = 44) {
     return t;
 }
 
+// A group of Next beside a video button, for the two video offers.
+engine::Button& videoPair(Node& root, finishparent& panel, std::string_view name, engine::Ref<Node>& group) {
+    Node& pair = root.addChild(std::string(name));
+    pair.rect().place({0.5f, 0.5f}, {0, -420}, {820, 140});
+    group = engine::Ref<Node>(&pair);
+    engine::Button& next = look::textButton(pair, "Next", level::localText("Next"), {-200, 0}, {360, 130});
+    next.onClick.connect(panel, &finishparent::next);
+    engine::Button& video =
+        look::textButton(pair, "Video", "", {200, 0}, {360, 130}, paletteColor("success"));
+    Node& icon = video.node().addChild("Icon");
+    icon.rect().place({0, 0.5f}, {50, 0}, {64, 64});
+    image(icon, "emoji/video");
+    return video;
+}
+
 void buildFinishPanel(Node& root) {
     auto& panel = root.addBehaviour<finishparent>();
-    engine::Text* heading = look::panelFrame(root, {860, 720}, level::localText("Level Complete"));
+    engine::Text* heading = look::panelFrame(root, {900, 1180}, level::localText("Level Complete"));
     panel.titleText = engine::Ref<engine::Text>(heading);
-    Node& trophy = root.addChild("Trophy");
-    trophy.rect().place({0.5f, 0.5f}, {0, 70}, {240, 240});
-    image(trophy, "emoji/trophy");
+    if (heading != nullptr) panel.titlebj = engine::Ref<Node>(&heading->node());
+    // The tree, its leaf bar and the leaves that fly into it.
+    Node& tree = root.addChild("Tree");
+    tree.rect().place({0.5f, 0.5f}, {0, 230}, {340, 340});
+    Node& treeImage = tree.addChild("Image");
+    treeImage.rect().stretch();
+    panel.Treeimage = engine::Ref<engine::Image>(&image(treeImage, "shu/1"));
+    panel.Treeimage->setPreserveAspect(true);
+    auto& flier = root.addBehaviour<suyeM>();
+    flier.yeArc = std::string(kLeaf);
+    flier.yeimage = engine::Ref<Node>(&treeImage);
+    Node& bar = tree.addChild("LeafBar");
+    bar.rect().place({0.5f, 0}, {0, -40}, {420, 54});
+    auto& leafBar = bar.addBehaviour<jindu>();
+    leafBar.su = engine::Ref<Node>(&tree);
+    leafBar.grop = engine::Ref<engine::CanvasGroup>(&bar.addBehaviour<engine::CanvasGroup>());
+    image(bar, "ui/pill", paletteColor("primaryDark").withAlpha(0.3f), true);
+    Node& barFill = bar.addChild("Fill");
+    barFill.rect().stretch();
+    auto& fill = image(barFill, "ui/pill", paletteColor("leaf"));
+    fill.setType(engine::Image::Type::Filled);
+    fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    leafBar.sujdimg = engine::Ref<engine::Image>(&fill);
+    Node& barText = bar.addChild("Text");
+    barText.rect().stretch();
+    leafBar.sujdText = engine::Ref<engine::Text>(&label(barText, "", 34, Color{1, 1, 1, 1}));
+    Node& leaves = root.addChild("Leaves");
+    leaves.rect().place({0.5f, 0.5f}, {230, 300}, {200, 90});
+    image(leaves, "ui/pill", paletteColor("leaf"), true);
+    panel.suyeaddP = engine::Ref<Node>(&leaves);
+    Node& leavesText = leaves.addChild("Text");
+    leavesText.rect().stretch();
+    panel.suyenumText = engine::Ref<engine::Text>(&label(leavesText, "", 44, Color{1, 1, 1, 1}));
+    leaves.rect().setLocalScale(0.f);
+    // The chapter's progress and its gift.
+    Node& chapter = root.addChild("Chapter");
+    chapter.rect().place({0.5f, 0.5f}, {0, -80}, {780, 150});
+    panel.chapterPanl = engine::Ref<Node>(&chapter);
+    Node& chapterLabel = chapter.addChild("Label");
+    chapterLabel.rect().place({0.5f, 1}, {-50, -25}, {640, 50});
+    panel.chapterText = engine::Ref<engine::Text>(&label(chapterLabel, "", 38, paletteColor("ink")));
+    Node& track = chapter.addChild("Track");
+    track.rect().place({0.5f, 0}, {-50, 35}, {640, 48});
+    image(track, "ui/pill", paletteColor("primaryDark").withAlpha(0.25f), true);
+    Node& trackFill = track.addChild("Fill");
+    trackFill.rect().stretch();
+    auto& chapterFill = image(trackFill, "ui/pill", paletteColor("gold"));
+    chapterFill.setType(engine::Image::Type::Filled);
+    chapterFill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    panel.jinduim = engine::Ref<engine::Image>(&chapterFill);
+    Node& box = chapter.addChild("box");
+    box.rect().place({1, 0.5f}, {-40, 0}, {110, 110});
+    image(box, "emoji/gift");
+    Node& gift = chapter.addChild("Newcoin");
+    gift.rect().place({1, 0.5f}, {-40, 90}, {180, 60});
+    Node& giftText = gift.addChild("Text");
+    giftText.rect().stretch();
+    label(giftText, "", 40, paletteColor("gold"));
+    gift.setActive(false);
+    panel.Newcoin = engine::Ref<Node>(&gift);
+    chapter.rect().setLocalScale(0.f);
     Node& again = root.addChild("Again");
-    again.rect().place({0.5f, 0.5f}, {0, -110}, {700, 70});
+    again.rect().place({0.5f, 0.5f}, {0, -80}, {700, 70});
     panel.AgainText = engine::Ref<engine::Text>(&label(again, "", 40, paletteColor("ink")));
     panel.AgainText->setText(level::localText("Completed"));
-    engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -250}, {420, 140});
+    // The Next button alone, and beside each of the two video offers.
+    engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -420}, {420, 140});
     panel.nextbtn = engine::Ref<Node>(&next.node());
     panel.nextT = engine::Ref<engine::Text>(next.node().find("label")->component<engine::Text>());
     next.onClick.connect(panel, &finishparent::next);
+    engine::Button& coins = videoPair(root, panel, "NextAndCoins", panel.nextbtnAndRewardbtn);
+    Node& amount = coins.node().addChild("Amount");
+    amount.rect().place({0.5f, 0.5f}, {30, 0}, {220, 80});
+    panel.DoubleCollectjinbiText = engine::Ref<engine::Text>(&priceTag(amount, 44, Color{1, 1, 1, 1}));
+    panel.doubleCoinPos = engine::Ref<Node>(&coins.node());
+    coins.onClick.connect(panel, &finishparent::watchDoubleBonusVideo);
+    panel.VedioBtn = engine::Ref<engine::Button>(&coins);
+    engine::Button& hintOff = videoPair(root, panel, "NextAndHintOff", panel.nextbtnAndHintOffbtn);
+    Node& off = hintOff.node().addChild("Off");
+    off.rect().place({0.5f, 0.5f}, {30, 0}, {220, 80});
+    label(off, "-30%", 48, Color{1, 1, 1, 1});
+    hintOff.onClick.connect(panel, &finishparent::watchHintOffVideo);
+    panel.HintOffVedioBtn = engine::Ref<engine::Button>(&hintOff);
+    // The level dictionary (English levels only).
+    Node& dictionary = root.addChild("Dictionary");
+    dictionary.rect().place({0, 1}, {90, -90}, {110, 110});
+    image(dictionary, "emoji/book");
+    dictionary.addBehaviour<engine::Button>().onClick.connect(panel, &finishparent::ShowFinishDictinaryList);
+    panel.LevelDictionaryButton = engine::Ref<Node>(&dictionary);
+}
+
+void buildLeaf(Node& root) {
+    root.rect().setSizeDelta({56, 56});
+    image(root, "emoji/leaf");
+}
+
+void buildFinishNotice(Node& root) {
+    auto& notice = root.addBehaviour<finishtishi>();
+    look::panelFrame(root, {760, 480}, level::localText("Level Complete"));
+    Node& trophy = root.addChild("Trophy");
+    trophy.rect().place({0.5f, 0.5f}, {0, 0}, {180, 180});
+    image(trophy, "emoji/trophy");
+    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -160}, {320, 120});
+    ok.onClick.connect(notice, &finishtishi::back);
 }
 
 // The hint guides: a text card between the lifted grid and the wheel, the hand on the lifted
@@ -336,6 +445,8 @@ void registerAll(engine::Templates& templates) {
     PreLoading::addTemplate(templates, "NewSkiplevel", buildSkipPanel);
     PreLoading::addTemplate(templates, "Frogyd", buildFrogGuide);
     PreLoading::addTemplate(templates, "BonusGuide", buildBonusGuide);
+    PreLoading::addTemplate(templates, "finishtishi", buildFinishNotice);
+    templates.add(std::string(kLeaf), buildLeaf);
 }
 
 }  // namespace game::level_templates

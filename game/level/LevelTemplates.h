@@ -20,6 +20,7 @@ inline constexpr std::string_view kFrame = "Level/Frame";
 inline constexpr std::string_view kPraise = "Level/Praise";
 inline constexpr std::string_view kBonusLabel = "Level/BonusLabel";
 inline constexpr std::string_view kFrog = "Level/Frog";
+inline constexpr std::string_view kLeaf = "Level/Leaf";
 
 // Registers every template of the level (again is harmless).
 void registerAll(engine::Templates& templates);

@@ -118,6 +118,10 @@ const std::vector<Shot>& shots() {
         {"NewSkiplevel", Place::Level, {"NewSkiplevel"}, [](Stage&) { game::NewSkipLevel::isopen(); }},
         {"Frogyd", Place::Level, {"Frogyd"}, [](Stage&) { game::Frogyd::Open(); }},
         // Opened once by the first bonus word; without its conditions, as that opener does.
+        {"finishtishi",
+         Place::Level,
+         {"finishtishi"},
+         [](Stage&) { game::Dialog::Creat("finishtishi", 0, true); }},
         {"BonusGuide",
          Place::Level,
          {"BonusGuide"},

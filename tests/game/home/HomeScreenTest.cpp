@@ -75,8 +75,8 @@ TEST_F(HomeEntryTest, TheChainAsksItsOpenersInOrderAndStopsAtTheFirstThatOpens) 
          ""},
         {"the newest level ended past its panel",
          [] { game::finishparent::levelCflag = true; },
-         {"finishtishi"},
-         ""},
+         {},
+         "Theme_finishtishi"},
         {"group 2 with the first mini game in reach",
          [this] {
              prefs().setInt("MiniUnlockHomeUser", 2);
@@ -102,8 +102,8 @@ TEST_F(HomeEntryTest, TheChainAsksItsOpenersInOrderAndStopsAtTheFirstThatOpens) 
              prefs().setInt("MiniUnlockHomeUser", 2);
              progress(12);
          },
-         {"box7", "Weekly", "WeeklyRenew", "CrossGuide", "finishtishi", "MiniGameUnlockTip"},
-         ""},
+         {"box7", "Weekly", "WeeklyRenew", "CrossGuide"},
+         "Theme_finishtishi"},
         {"a forced update opens alone",
          [this] {
              remindTimes(150);
