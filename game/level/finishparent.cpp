@@ -164,7 +164,9 @@ engine::Task finishparent::rewardSequence() {
 }
 
 float finishparent::chapterStep() {
-    const auto [done, total] = ReadChapter::packProgress(reportedPack());
+    const auto progress = ReadChapter::packProgress(reportedPack());
+    // Named copies: a lambda may not capture a structured binding in every compiler the game builds with.
+    const int done = progress[0], total = progress[1];
     const std::string chapter = level::localText("Chapter");
     const auto label = [&](int shown) {
         return chapter + " " + std::to_string(shown) + " / " + std::to_string(total);
