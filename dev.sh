@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up this machine and builds, runs or tests the game.
 #   ./dev.sh run [args...]      install what is missing, build, start the game
-#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest
-#   ./dev.sh bench              build and run the benchmarks
+#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest (the
+#                               real-window smoke test included; screenshot in <build>/ci-artifacts)
+#   ./dev.sh bench              build and run the benchmarks, then the window's CPU use at rest
 #   ./dev.sh gallery [args...]  draw every screen in every language and size to gallery/ and report
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 #   ./dev.sh fuzz [TARGET [SECONDS]]  build with clang and fuzz one parser (tests/fuzz/TARGET.cpp) or
@@ -19,6 +20,9 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libcpp-httplib-dev libicu-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
 )
+# What the real-window smoke test and the idle CPU benchmark drive the game with
+# (tests/smoke/window_game.sh): a virtual display, the mouse, a screenshot and a look into the store.
+SMOKE_PACKAGES=(xvfb xdotool imagemagick sqlite3)
 # Dictionaries the word-data generator reads (only for ./dev.sh wordgen).
 WORDGEN_PACKAGES=(
   scowl wamerican wngerman dict-freedict-deu-eng wfrench witalian wspanish wdutch wdanish
@@ -94,6 +98,7 @@ case "$cmd" in
       BUILD_DIR=build-sanitize
       CMAKE_ARGS+=(-DWORDGAME_SANITIZE=ON -DWORDGAME_BENCH=OFF)
     fi
+    ensure_packages "${SMOKE_PACKAGES[@]}"
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
@@ -104,6 +109,9 @@ case "$cmd" in
     for b in "$BUILD_DIR"/bench/*/bench_*; do
       [ -x "$b" ] && { log "$b"; "$b" "$@"; }
     done
+    ensure_packages "${SMOKE_PACKAGES[@]}"
+    log "bench/window/idle_cpu.sh"
+    bench/window/idle_cpu.sh "$BUILD_DIR/app/wordgame"
     ;;
   gallery)
     build
@@ -139,7 +147,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

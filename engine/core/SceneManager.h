@@ -55,6 +55,7 @@ class SceneManager {
 
     // The frame's scene step: pending loads and activations.
     void step();
+    bool hasPendingWork() const { return !pendingLoad_.empty() || !asyncLoads_.empty(); }
     // Destroys every scene (engine shutdown).
     void unloadAll();
 

@@ -58,6 +58,11 @@ void Settings::apply(std::string_view jsonText, const std::string& source) {
     r.readRecord("analytics", analytics, [](json::RecordReader& a, AnalyticsSettings& out) {
         a.read("flurryApiKey", out.flurryApiKey);
     });
+    r.readRecord("testStore", testStore, [](json::RecordReader& t, TestStoreSettings& out) {
+        t.read("answerSeconds", out.answerSeconds);
+        t.read("initFailure", out.initFailure);
+        t.read("paymentFailure", out.paymentFailure);
+    });
     // The milestones are the game's to name: every text field of the object is one token.
     if (const auto analyticsField = document->find("analytics");
         analyticsField != document->end() && analyticsField->is_object()) {

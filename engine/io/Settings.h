@@ -25,6 +25,14 @@ struct AnalyticsSettings {
     std::map<std::string, std::string> milestoneTokens;
 };
 
+// The desktop's test store: how long it takes to answer, in seconds, and the failure it plays by
+// reason name ("PurchasingUnavailable", "PaymentDeclined", ...; empty: none).
+struct TestStoreSettings {
+    double answerSeconds = 0.5;
+    std::string initFailure;
+    std::string paymentFailure;
+};
+
 struct Settings {
     std::string gameServerUrl;  // base address without a trailing "/"; empty: play offline
     std::string storeWebUrl;    // the store's web page for a package: this followed by the package id
@@ -33,6 +41,7 @@ struct Settings {
     std::string archivePassword;
     DeviceSettings device;
     AnalyticsSettings analytics;
+    TestStoreSettings testStore;
 
     // Built in layers: empty values, then assets/settings.json, then settings.json in the data
     // folder, then the environment (WORDGAME_GAME_SERVER_URL, WORDGAME_STORE_WEB_URL,

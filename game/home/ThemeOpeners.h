@@ -39,7 +39,17 @@ class Theme_WeeklyBuy : public Dialog {
 };
 WORDGAME_RESET_STATICS(Theme_WeeklyBuy);
 
-// The connect pause menu "Pause".
-class PauseParent : public Dialog {};
+// The weekly card's daily reward "Weekly", from the home screen's entry chain.
+class Theme_Weekly : public Dialog {
+  public:
+    // While subscribed, once per card day; true when it opened.
+    static bool Open();
+};
+
+// The renewal notice "WeeklyRenew" of a card that has run out, from the home screen's entry chain.
+class Theme_WeeklyRenew : public Dialog {
+  public:
+    static bool OpenRenew();
+};
 
 }  // namespace game::home

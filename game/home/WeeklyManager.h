@@ -24,6 +24,8 @@ class WeeklyManager {
     // The record, read from "WeeklyData" on first use (an empty one when absent or unreadable).
     static WeeklyConfig& config();
     static void Save();
+    // A bought card: the membership runs from now for seven days, with no daily reward taken yet.
+    static void startMembership();
 
     static void resetStatics();
 

@@ -298,6 +298,29 @@ void GameScene::GxKeySyforWord(const std::u32string& word) {
                 key->setNuminG(key->NuminG() - 1);
 }
 
+void GameScene::markStarWord() {
+    spWnum = -1;
+    if (!ReadPuzzle::sW || ReadPuzzle::sW->empty()) return;
+    const std::u32string star = engine::io::toUpperInvariant(*ReadPuzzle::sW);
+    for (std::size_t i = 0; i < vstr.size() && i < valuearr.size(); ++i)
+        if (engine::io::toUpperInvariant(vstr[i]) == star) {
+            spWnum = static_cast<int>(i);
+            break;
+        }
+    if (spWnum < 0) return;
+    const Row& row = valuearr[static_cast<std::size_t>(spWnum)];
+    if (!row.empty() && row[0]) row[0]->node().setAsLastSibling();
+    for (const auto& r : valuearr)
+        for (const auto& cell : r)
+            if (cell) cell->hasStar = false;
+    const int stars = std::min(speNum(*ReadPuzzle::sW), static_cast<int>(row.size()));
+    for (int j = 0; j < stars; ++j) {
+        if (!row[static_cast<std::size_t>(j)]) continue;
+        row[static_cast<std::size_t>(j)]->setxing();
+        row[static_cast<std::size_t>(j)]->hasStar = true;
+    }
+}
+
 int GameScene::speNum(const std::u32string& word) {
     int n = 0;
     for (char32_t c : word)

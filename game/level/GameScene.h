@@ -4,6 +4,7 @@
 // found word, starts the end of the level, restores a saved progress record and serves the level
 // screen's buttons. The mode controllers fill in the virtual hooks; the one that runs registers
 // itself as `GameScene::single`.
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -105,6 +106,8 @@ class GameScene : public engine::Behaviour {
     engine::Task zoomAeked(int n, int i);
     void GxKeySyforWord(const std::u32string& word);
     static int speNum(const std::u32string& word);
+    // Marks the level's star word, when the board has it: its row in front, its first cells starred.
+    void markStarWord();
     // Pays a star cell's coins, whichever reveal reaches it first; false when it has no star. Once no
     // star is left on the board the level's star key is stored, so a restart shows none again.
     bool payStar(ValueParent& cell);
@@ -160,7 +163,8 @@ class GameScene : public engine::Behaviour {
   private:
     void onPointerUp();
     void hideMaskColour();
-    void hint();
+    // The cell the single-letter hint reveals next (x answer, y letter), or none when no cell is open.
+    std::optional<point> nextHintCell() const;
     engine::Task skipFill(int count);
     engine::Task skipWait(float seconds);
     void countLevelTime();

@@ -1,6 +1,7 @@
 #pragma once
-// The one-time guides of a level: the single-letter hint guide (`hintyd`), the swipe guide of the
-// very first level (`huaciYd`), which lifts the keys of the first answer above the mask so only they
+// The one-time guides of a level: the hint guides (`hintyd`: the single-letter hint and the letter
+// hint, each lifting its button and the grid above the mask and making its first use free), the swipe guide
+// of the very first level (`huaciYd`), which lifts the keys of the first answer above the mask so only they
 // can be swiped, and the letter-count guide (`buyKeyYd`), which makes its first use free.
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class hintyd final : public Dialog {
     static inline bool hintGuide = false;
     static void resetStatics();
 
+    engine::Ref<engine::Node> Vparent, Hparent, ValuePanl, Hint, Ht;
+    engine::SequenceHandle Saction;
+    engine::Ref<engine::Node> shou, freeobj;
     engine::Ref<engine::Text> content;
 
     // 0: single-letter hint guide, 1: letter-hint guide.
@@ -35,6 +39,12 @@ class hintyd final : public Dialog {
 
   protected:
     void start() override;
+    void onDestroy() override;
+
+  private:
+    // Puts the lifted grid panel and button back where they live.
+    void putBack();
+    int valueIndex_ = 0, hintIndex_ = 0;
 };
 WORDGAME_RESET_STATICS(hintyd);
 

@@ -12,7 +12,7 @@ void LevelLinks::resetStatics() {
 }
 
 void LevelLinks::visitSlots(const SlotVisitor& visit) const {
-    static_assert(holdsSlots<LevelLinks>(21), "list every slot here");
+    static_assert(holdsSlots<LevelLinks>(22), "list every slot here");
     WORDGAME_VISIT_SLOT(visit, giftday);
     WORDGAME_VISIT_SLOT(visit, benefitEndOpen);
     WORDGAME_VISIT_SLOT(visit, doubleRewardOpen);
@@ -24,15 +24,16 @@ void LevelLinks::visitSlots(const SlotVisitor& visit) const {
     WORDGAME_VISIT_SLOT(visit, weekendQuestRunning);
     WORDGAME_VISIT_SLOT(visit, weekendQuestMove);
     WORDGAME_VISIT_SLOT(visit, letterCountUsed);
+    WORDGAME_VISIT_SLOT(visit, frogCaught);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideDue);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideCells);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideOpen);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideInFront);
     WORDGAME_VISIT_SLOT(visit, dictionaryBuyOpen);
     WORDGAME_VISIT_SLOT(visit, levelDictionaryBuyword);
+    WORDGAME_VISIT_SLOT(visit, levelDictionaryOpen);
     WORDGAME_VISIT_SLOT(visit, dailyPauseOpen);
     WORDGAME_VISIT_SLOT(visit, crossPauseOpen);
-    WORDGAME_VISIT_SLOT(visit, crossGuideOpen);
     WORDGAME_VISIT_SLOT(visit, miniGameUnlockTipOpen);
 }
 

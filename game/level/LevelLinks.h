@@ -30,6 +30,7 @@ struct LevelLinks {
     std::function<bool()> weekendQuestRunning;            // taskInformation.weekflag
     std::function<void(engine::Node&)> weekendQuestMove;  // WeekendQuest.MoveAction on the level's bar
     std::function<void()> letterCountUsed;                // taskInformation.TotalLetter += 1
+    std::function<void()> frogCaught;                     // taskInformation.FrogTotal += 1
     // Crossword, daily challenge and definitions.
     std::function<bool()> dictionaryGuideDue;                                    // Dicyd.isyd
     std::function<void(const std::vector<ValueParent*>&)> dictionaryGuideCells;  // Dicyd.value :=
@@ -38,9 +39,9 @@ struct LevelLinks {
     std::function<void(const std::u32string&, const std::vector<int>*)>
         dictionaryBuyOpen;                                   // DictionaryBuy.Open
     std::function<std::u32string()> levelDictionaryBuyword;  // LevelDictionaryPanel.currentBuyword
+    std::function<void()> levelDictionaryOpen;               // LevelDictionaryPanel.Open
     std::function<void()> dailyPauseOpen;                    // DailyPause.openbtn
     std::function<void()> crossPauseOpen;                    // CrossPause.openbtn
-    std::function<bool()> crossGuideOpen;                    // CrossGuide.Open (the home chain)
     // Mini games.
     std::function<bool()> miniGameUnlockTipOpen;  // MiniGameUnlockTipPanel.Open
 

@@ -280,25 +280,7 @@ void gameCtroP::initSpecal() {
     const int level = ShareClass::level;
     if (prefs().hasKey(ShareClass::SPELEVEL()) && prefs().getInt(ShareClass::SPELEVEL()) >= level) return;
     if (level < prefs().getInt(ShareClass::FINISHNUM())) return;
-    if (!ReadPuzzle::sW || ReadPuzzle::sW->empty()) return;
-    const std::u32string star = engine::io::toUpperInvariant(*ReadPuzzle::sW);
-    for (std::size_t i = 0; i < vstr.size(); ++i) {
-        if (engine::io::toUpperInvariant(vstr[i]) != star) continue;
-        spWnum = static_cast<int>(i);
-        break;
-    }
-    if (spWnum < 0) return;
-    const Row& row = valuearr[static_cast<std::size_t>(spWnum)];
-    if (!row.empty() && row[0]) row[0]->node().setAsLastSibling();
-    for (const auto& r : valuearr)
-        for (const auto& cell : r)
-            if (cell) cell->hasStar = false;
-    const int stars = std::min(speNum(*ReadPuzzle::sW), static_cast<int>(row.size()));
-    for (int j = 0; j < stars; ++j) {
-        if (!row[static_cast<std::size_t>(j)]) continue;
-        row[static_cast<std::size_t>(j)]->setxing();
-        row[static_cast<std::size_t>(j)]->hasStar = true;
-    }
+    markStarWord();
 }
 
 void gameCtroP::initvf() {

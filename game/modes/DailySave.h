@@ -48,6 +48,8 @@ class DailySave {
     // when they are missing and places the store on today.
     static void init();
     static void Save();
+    // A month chest waits to be collected.
+    static bool haveCoinmonth() { return !CoinMonth.empty(); }
 
     static std::string toJson(const Calendar& calendar);
     static std::optional<Calendar> fromJson(const std::string& text);

@@ -6,6 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/state/scjinbi.h"
+#include "game/level/finishparent.h"
 
 namespace game::modes {
 
@@ -97,6 +99,17 @@ void Dicyd::resetStatics() {
 
 void LevelDictionaryPanel::resetStatics() {
     currentBuyword.clear();
+}
+
+bool LevelDictionaryPanel::completePurchase() {
+    finishparent* panel = finishparent::Instance.get();
+    if (panel == nullptr || currentBuyword.empty()) return false;
+    scjinbi::bucAddcoin(-DictionaryItem::cost);
+    DictionaryBuy::Save(&currentBuyword);
+    // The pager made here has read the word for its first page; a later purchase finds none.
+    panel->ShowFinishDictinaryList();
+    currentBuyword.clear();
+    return true;
 }
 
 }  // namespace game::modes

@@ -56,6 +56,10 @@ class LevelDictionaryPanel : public Dialog {
     static inline std::string currentBuyword;
     static void resetStatics();
     static void Open();
+    // A coin purchase made while the level-complete panel is open completes the definition purchase
+    // that sent the player to the shop: the page's price is spent, the word is owned and the pager
+    // opens again. False when none was pending; the word is used once.
+    static bool completePurchase();
 };
 WORDGAME_RESET_STATICS(LevelDictionaryPanel);
 

@@ -133,8 +133,9 @@ std::vector<std::string> textProblems(engine::UIRuntime& ui, float screenWidth, 
                 if (items[j].graphic == box) boxIndex = j;
             for (std::size_t j = 0; j < items.size() && group != nullptr; ++j) {
                 const engine::Node& other = items[j].graphic->node();
+                // The text's own children decorate it (a strike-through over an old price).
                 if (j == i || !seen(items[j]) || &other == &node || isAncestor(other, node) ||
-                    !isAncestor(*group, other))
+                    isAncestor(node, other) || !isAncestor(*group, other))
                     continue;
                 const Rect area = other.rect().worldRect();
                 // Something beside the text that cuts into it, over it or between it and its box;

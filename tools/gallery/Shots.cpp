@@ -5,11 +5,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/mianbsz.h"
 #include "game/core/language/Changelange.h"
+#include "game/core/startup/GameScenes.h"
+#include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/chelue.h"
 #include "game/core/words/ReadPuzzle.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
@@ -21,6 +25,8 @@
 #include "game/modes/CrossDialogs.h"
 #include "game/modes/CrossGame.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/Special.h"
+#include "game/services/SpecialOffers.h"
 
 namespace gallery {
 namespace {
@@ -83,7 +89,19 @@ void largestCrossword(Stage&) {
     if (largest < 0 || board == nullptr) return;
     game::ShareClass::level = largest;
     prefs().setInt("buykeyyd4_6", -1);  // the letter-count guide was met on an earlier level
+    prefs().setInt("mulhintLV", -1);    // and the letter-hint guide: the shot is of the grid
     board->sucClear();
+}
+
+// The day's offer (or offer `buyid`) with its window just begun, as the button's press opens it.
+std::function<void(Stage&)> dayOffer(int buyid) {
+    return [buyid](Stage&) {
+        if (buyid >= 0) game::chelue::buyid = buyid;
+        prefs().setString("sctime", engine::io::formatDateTime(engine::io::localNow()));
+        prefs().deleteKey("spetime");
+        if (game::Special* button = game::Special::single.get()) button->isSpecial();
+        game::Spesale::open(false);
+    };
 }
 
 }  // namespace
@@ -123,10 +141,42 @@ const std::vector<Shot>& shots() {
         {"NewSkiplevel", Place::Level, {"NewSkiplevel"}, [](Stage&) { game::NewSkipLevel::isopen(); }},
         {"Frogyd", Place::Level, {"Frogyd"}, [](Stage&) { game::Frogyd::Open(); }},
         // Opened once by the first bonus word; without its conditions, as that opener does.
+        {"finishtishi",
+         Place::Level,
+         {"finishtishi"},
+         [](Stage&) { game::Dialog::Creat("finishtishi", 0, true); }},
         {"BonusGuide",
          Place::Level,
          {"BonusGuide"},
          [](Stage&) { game::Dialog::Creat("BonusGuide", 0, true); }},
+        // The chapter and level lists of the home player, and the panels of home and board.
+        {"Page2", Place::Home, {}, [](Stage&) { game::PreLoading::loadScene(game::scenes::Page2); }},
+        {"Guan2",
+         Place::Home,
+         {},
+         [](Stage&) {
+             game::ShareClass::Pack = 0;
+             game::PreLoading::loadScene(game::scenes::Guan2);
+         }},
+        {"Setting", Place::Home, {"Setting"}, [](Stage&) { game::Dialog::Creat("Setting", 0, true); }},
+        {"Help", Place::Home, {"Help"}, [](Stage&) { game::Dialog::Creat("Help", 0, true); }},
+        {"Pause", Place::Level, {"Pause"}, [](Stage&) { game::Dialog::Creat("Pause", 0, true); }},
+        // The store's dialogs and the special offers, opened as their openers do once they are due.
+        {"RemoveAds", Place::Home, {"RemoveAds"}, [](Stage&) { game::Dialog::Creat("RemoveAds", 0, true); }},
+        {"PurchaseFailTanChuang",
+         Place::Home,
+         {"PurchaseFailTanChuang"},
+         [](Stage&) { game::Dialog::Creat("PurchaseFailTanChuang", 0, true); }},
+        {"Spesale", Place::Home, {"Spesale"}, dayOffer(-1)},
+        {"SpesaleTwenty", Place::Home, {"SpesaleTwenty"}, dayOffer(game::chelue::kLastOffer)},
+        {"LevelSpecial",
+         Place::Level,
+         {"LevelSpecial"},
+         [](Stage&) { game::Dialog::Creat("LevelSpecial", 0, true); }},
+        {"NormalTwenty",
+         Place::Level,
+         {"NormalTwenty"},
+         [](Stage&) { game::Dialog::Creat("NormalTwenty", 0, true); }},
         // The prompts, each as its caller opens it once its conditions hold.
         {"DoYouLike",
          Place::Level,

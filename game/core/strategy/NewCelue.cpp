@@ -283,6 +283,8 @@ int NewCelue::GetLetterHintsCoins(int n) const {
     constexpr int kThreeLetters = 150;
     if (n == 3) return kThreeLetters;
     const auto& prices = Usertype.LetterHints_Coins4_7;
+    // The table stops at 7 letters while the word data has 8-letter wheels: those take the last price.
+    if (n > 7 && !prices.empty()) return prices.back();
     const int i = clampIndex("LetterHints_Coins4_7", n - 4, prices.size());
     return i < 0 ? 0 : prices[i];
 }

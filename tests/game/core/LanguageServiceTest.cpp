@@ -208,13 +208,17 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
         bool skipFirst = false;
         bool wordStart = false;
     };
-    const Use uses[] = {{"GetStringByKey("}, {"GetFromFile(", true},        {"ShowAuto("},
-                        {"Auto("},           {"TriggerEvent(\"GameTip\","}, {"Key =", false, true},
-                        {"\"Common\","},     {"DicKey =", false, true}};
-    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "game")) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string code = readText(entry.path());
+    const Use uses[] = {{"GetStringByKey("},           {"GetFromFile(", true}, {"ShowAuto("},   {"Auto("},
+                        {"TriggerEvent(\"GameTip\","}, {"Key =", false, true}, {"\"Common\","}, {"\"Home\","},
+                        {"DicKey =", false, true},     {"StandinTexts::text("}};
+    std::vector<fs::path> sources;
+    // The game, and the stand-ins' cards, which take their words from the game's tables.
+    for (const char* folder : {"game", "platform"})
+        for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / folder))
+            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+                sources.push_back(entry.path());
+    for (const fs::path& source : sources) {
+        const std::string code = readText(source);
         for (const Use& use : uses)
             for (std::size_t at = code.find(use.before); at != std::string::npos;
                  at = code.find(use.before, at + 1)) {
@@ -231,6 +235,11 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
                 if (auto key = literalAt(code, from)) keys.insert(*key);
             }
     }
+    // So do the test store's product names.
+    if (const auto catalog =
+            engine::io::json::parse(readText(sourceRoot / "assets" / "Store" / "catalog.json")))
+        for (const auto& product : (*catalog)["products"])
+            if (product.contains("title")) keys.insert(product["title"].get<std::string>());
     // The language images take their texts from the tables too.
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "assets" / "L10N")) {
         if (entry.path().extension() != ".json") continue;
@@ -246,8 +255,10 @@ TEST_F(ShippedTables, EveryKeyTheCodeAndTheLanguageImagesNameIsInAllTables) {
     const fs::path sourceRoot = engine::io::Resources::root().parent_path();
     if (!fs::is_directory(sourceRoot / "game")) GTEST_SKIP() << "no sources beside the assets";
     const std::set<std::string> keys = keysInCode(sourceRoot);
-    ASSERT_TRUE(keys.contains("Language"));  // the scan sees the picker's bound title
-    ASSERT_TRUE(keys.contains("Good"));      // and the praise images
+    ASSERT_TRUE(keys.contains("Language"));           // the scan sees the picker's bound title
+    ASSERT_TRUE(keys.contains("Good"));               // and the praise images
+    ASSERT_TRUE(keys.contains("Crossword"));          // and the home screen's captions
+    ASSERT_TRUE(keys.contains("TestStoreQuestion"));  // and the test store's card
     for (const auto& [language, table] : tables())
         for (const std::string& key : keys)
             EXPECT_TRUE(table.contains(key)) << language << ": \"" << key << "\"";

@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
 #include "game/RegisterGameScenes.h"
+#include "game/core/language/Languages.h"
 #include "game/core/state/ShareClass.h"
+#include "game/home/Theme_start.h"
 #include "game/modes/CrossGame.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -28,13 +30,20 @@ class CrossFlowTest : public level_testing::FlowTest {
         attachAudio();
     }
 
+    // A player whose connect levels have opened the crossword button, past its introduction (the
+    // next home entry shows it).
+    void unlockCrossword(int language) {
+        const auto i = static_cast<std::size_t>(language);
+        prefs().setInt(ShareClass::FinishnumArr[i], game::home::Theme_start::kCrossUnlock);
+        prefs().setInt(ShareClass::NowlArr[i], game::home::Theme_start::kCrossUnlock);
+        prefs().setInt("Cross_Guide", 1);
+    }
+
     // From the home screen, by its crossword button, to the crossword board with its keys landed.
     CrossGame* enterFromHome() {
-        if (app.scenes().activeScene()->name() != "Start2") {
-            app.loadScene("Start2");
-            app.step(0.5);
-        }
-        engine::Node* button = app.scenes().activeScene()->find("Canvas/crossbtn");
+        if (app.scenes().activeScene()->name() != "Start2") app.loadScene("Start2");
+        app.step(2);  // the first entry of a run grows its buttons in after a pause
+        engine::Node* button = app.scenes().activeScene()->find("Canvas/panel/modes/crossbtn");
         EXPECT_NE(button, nullptr) << "the home screen offers the crossword";
         if (button == nullptr) return nullptr;
         app.tap(*button);
@@ -53,6 +62,7 @@ class CrossFlowTest : public level_testing::FlowTest {
 TEST_F(CrossFlowTest, EnglishLevelZeroKeepsItsWordsAcrossARestartAndEndsInThePanel) {
     device->language = "English";
     startApp();
+    unlockCrossword(game::lang::English);
     CrossGame* cross = enterFromHome();
     ASSERT_NE(cross, nullptr);
     ASSERT_EQ(ShareClass::level, 0);
@@ -78,12 +88,14 @@ TEST_F(CrossFlowTest, EnglishLevelZeroKeepsItsWordsAcrossARestartAndEndsInThePan
     EXPECT_EQ(prefs().getInt("Cross_NowL"), 1);
     EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), 1) << "the crossword family";
     ShareClass::isCrossGame = false;
-    EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), 0) << "the connect count is the connect mode's";
+    EXPECT_EQ(prefs().getInt(ShareClass::FINISHNUM()), game::home::Theme_start::kCrossUnlock)
+        << "the connect count is the connect mode's";
 }
 
 TEST_F(CrossFlowTest, AGermanCrosswordLevelIsPlayedToItsEnd) {
     device->language = "German";
     startApp();
+    unlockCrossword(game::lang::German);
     ASSERT_EQ(ShareClass::languenow, 1);
     ASSERT_NE(enterFromHome(), nullptr);
     ASSERT_EQ(ShareClass::level, 0);

@@ -55,8 +55,9 @@ TEST_F(GameRoadTest, ALaterRunOpensHomeAndItsPlayButtonEntersTheLevelBehindTheCu
     ASSERT_TRUE(scjinbi::single);
     EXPECT_EQ(scjinbi::single->coin(), 250);
 
-    engine::Node* play = find("Canvas/playbtn");
+    engine::Node* play = find("Canvas/panel/playbtn");
     ASSERT_NE(play, nullptr);
+    app.step(1);  // the first entry's buttons have grown in
     app.tap(*play);
     EXPECT_TRUE(TransitionCtrl::instance->state) << "the curtain closes first";
     app.step(1.4);
