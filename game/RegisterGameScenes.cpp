@@ -51,7 +51,9 @@
 #include "game/services/Myfb.h"
 #include "game/services/RatePrompts.h"
 #include "game/services/StasticsReporter.h"
+#include "game/services/VideoWatch.h"
 #include "game/services/tuisong.h"
+#include "platform/AdScreen.h"
 
 namespace game {
 
@@ -197,7 +199,14 @@ void registerSharedTemplates(engine::Templates& templates) {
     Changelange::registerTemplate(templates);
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
+    registerAdTemplates(templates);
     home::registerHomePromptTemplates(templates);
+}
+
+// The desktop's ad stand-ins speak the player's language on their cards.
+void linkAdScreens() {
+    platform::AdScreen::setTextSource(
+        [](std::string_view key) { return LanguageService::Instance().GetStringByKey(key); });
 }
 
 }  // namespace
@@ -211,6 +220,7 @@ void installGameLinks() {
     linkStartUp();
     linkWallet();
     linkLevel();
+    linkAdScreens();
 }
 
 void registerGameScenes(engine::Engine& engine) {

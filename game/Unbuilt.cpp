@@ -34,7 +34,6 @@ constexpr std::array kPanels = {
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
     Unbuilt{"RemoveAds", "no remove-ads offer"},
     Unbuilt{"LevelSpecial", "no special offer"},
-    Unbuilt{"VideoWatch", "no video offer"},
 };
 
 constexpr std::array kScenes = {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
 #include "game/level/Game2Control.h"
@@ -40,6 +41,8 @@ void finishparent::Open() {
 
 void finishparent::start() {
     Instance = engine::Ref<finishparent>(this);
+    // Whatever the interstitial before it left, the next trip out of the app starts afresh.
+    CoreLinks::adPauseType(0);
     if (prefs().hasKey(ShareClass::EWKEY())) prefs().deleteKey(ShareClass::EWKEY());
     sucaction();
     level::playSound("LevelWin");

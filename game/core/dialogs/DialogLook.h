@@ -35,6 +35,8 @@ engine::Image& image(engine::Node& node, std::string sprite, engine::Color colou
                      bool sliced = false, bool takesTouches = true);
 // A bold, centred label on `node`.
 engine::Text& label(engine::Node& node, std::string text, int size, engine::Color colour);
+// Gold sparkles rising from child "lizi" of `parent` at `at`, `rate` a second, while it is shown.
+engine::Node& sparkles(engine::Node& parent, engine::Vec2 at, float rate);
 // The game's white title, centred at height `y` above the middle of `canvas`.
 engine::Node& gameTitle(engine::Node& canvas, std::string name, float y);
 

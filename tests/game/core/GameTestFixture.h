@@ -1,17 +1,19 @@
 #pragma once
 // A fresh run of the game state for each test: a headless app with its own data folder and store,
-// the statics back at their program-start values and a fake phone.
+// the statics back at their program-start values and a fake phone with fake ad services (nothing
+// loads until a test says so; UI-thread work runs at once).
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "game/core/runtime/ApplicationManager.h"
-#include "game/core/startup/CoreLinks.h"
-#include "game/core/dialogs/Dialog.h"
-#include "game/core/runtime/EventManager.h"
-#include "game/core/state/GameData.h"
-#include "game/core/startup/PreLoading.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/debug/testEvent.h"
+#include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/ApplicationManager.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/startup/PreLoading.h"
+#include "game/core/state/GameData.h"
+#include "game/core/state/ShareClass.h"
+#include "platform/FakeAds.h"
 #include "platform/FakeDevice.h"
 #include "tests/support/TestApp.h"
 
@@ -34,16 +36,25 @@ class GameTest : public ::testing::Test {
     explicit GameTest(engine::Vec2 screen = {1080, 1920}) : app(screen) {
         resetGameStatics();
         device = &platform::FakeDevice::install();
+        ads = platform::FakeAdLibrary::install();
+        googleAds = platform::FakeGoogleAds::install();
     }
     ~GameTest() override {
         resetGameStatics();
         platform::Device::reset();
+        // The ad client keeps its library until the app goes; held UI work must not hold it up.
+        ads->holdUiThread(false);
+        ads->runUiThread();
+        platform::AdLibrary::reset();
+        platform::GoogleMobileAds::reset();
     }
 
     engine::io::Preferences& prefs() { return engine::io::Preferences::shared(); }
 
     testing_support::TestApp app;
     platform::FakeDevice* device = nullptr;
+    std::shared_ptr<platform::FakeAdLibrary> ads;
+    std::shared_ptr<platform::FakeGoogleAds> googleAds;
 };
 
 // Records what it hears, in order, for bus and mask tests.

@@ -14,6 +14,7 @@
 #include "game/level/KeyParent.h"
 #include "game/level/LevelLinks.h"
 #include "game/level/finishparent.h"
+#include "game/services/AD.h"
 
 namespace level_testing {
 namespace {
@@ -41,6 +42,7 @@ void resetLevelStatics() {
     HintBtn::cuowunum = 0;
     FrogAndUFO::catchnum = 0;
     LevelLinks::reset();
+    AD::resetStatics();
 }
 
 void useLevels(const std::vector<TestLevel>& levels) {

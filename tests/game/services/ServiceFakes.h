@@ -26,6 +26,7 @@ struct ServiceFakes {
     ServiceFakes& operator=(const ServiceFakes&) = delete;
 
     static void resetServices() {
+        game::AD::resetStatics();
         game::FlurryManager::resetForTests();
         game::StasticsReporter::resetForTests();
         game::tuisong::tui_word.reset();
