@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kSource = "house";
+constexpr double kShortestRetry = 0.25;
 constexpr double kLongestRetry = 60;
 
 // Entries of one format in the local configuration ({"ad": {format: {"ad": [...]}}}).
@@ -37,7 +38,8 @@ bool AdFill::draw() {
 
 double AdFill::delay(int failures) const {
     const double base = std::max(0.0, settings_.loadSeconds);
-    return failures == 0 ? base : std::min(kLongestRetry, std::max(base, 1.0) * std::pow(2.0, failures));
+    // Tries again later each time, never in a tight loop.
+    return failures == 0 ? base : std::clamp(base * std::pow(2.0, failures), kShortestRetry, kLongestRetry);
 }
 
 class DesktopAdLibrary::Interstitial final : public InterstitialAd {

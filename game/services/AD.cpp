@@ -353,6 +353,7 @@ engine::Task AD::returnCover() {
     if (engine::Node* canvas = engine.scenes().find("Canvas")) {
         const std::string name = PreLoading::instance().gettranForname(kCoverTemplate);
         if (!name.empty()) cover = engine::Ref<engine::Node>(engine.templates().instantiate(name, canvas));
+        if (engine::Node* c = cover.get()) c->setName(kCoverTemplate);
     }
     isADcovering = true;
     co_await engine::waitRealtime(kCoverSeconds);
