@@ -1,5 +1,6 @@
 #include "platform/AdScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -21,6 +22,7 @@ using engine::Vec2;
 
 constexpr Vec2 kReference{1080, 1920};
 constexpr float kMatch = 0.5f;
+constexpr float kBarWidth = 760, kBarHeight = 72;
 
 AdScreen::TextSource& textSource() {
     static AdScreen::TextSource source;
@@ -115,9 +117,9 @@ void AdScreen::buildCard() {
     backdrop.rect().stretch();
     image(backdrop, "ads/backdrop");  // takes every touch meant for the game behind
 
-    Node& badge = place(root, "Badge", {0, 1}, {110, -80}, {150, 64});
+    Node& badge = place(root, "Badge", {0, 1}, {150, -80}, {230, 64});
     image(badge, "ui/pill", paletteColor("gold"), true);
-    textChild(badge, text("AdBadge"), 34, paletteColor("ink"));
+    textChild(badge, text("AdBadge"), 30, paletteColor("ink")).setWrap(false);
 
     Node& close = place(root, "Close", {1, 1}, {-90, -80}, {110, 110});
     image(close, "ui/circleShadow", white);
@@ -133,13 +135,11 @@ void AdScreen::buildCard() {
     countdown_ = engine::Ref<Node>(&countdown);
 
     if (rewarded) {
-        Node& bar = place(root, "Reward", {0.5f, 1}, {0, -200}, {760, 72});
+        Node& bar = place(root, "Reward", {0.5f, 1}, {0, -200}, {kBarWidth, kBarHeight});
         image(bar, "ui/bar_track", white, true);
-        Node& fill = place(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {760, 72});
-        auto& fillImage = image(fill, "ui/bar_fill");
-        fillImage.setType(engine::Image::Type::Filled);
-        fillImage.setFillMethod(engine::Image::FillMethod::Horizontal);
-        fillImage.setFillAmount(0);
+        Node& fill = place(bar, "Fill", {0, 0.5f}, {0, 0}, {kBarHeight, kBarHeight});
+        fill.rect().setPivot({0, 0.5f});
+        image(fill, "ui/bar_fill", white, true);
         progress_ = engine::Ref<Node>(&fill);
         rewardText_ = engine::Ref<engine::Text>(&textChild(bar, "", 36, paletteColor("ink")));
     }
@@ -148,15 +148,17 @@ void AdScreen::buildCard() {
     image(poster, "ads/poster", white, true);
     poster.addBehaviour<engine::Button>().onClick.connect(*this, &AdScreen::pressAdvert);
     image(place(poster, "Art", {0.5f, 0.5f}, {0, 240}, {440, 440}), "ads/art").setRaycastTarget(false);
-    Node& title = place(poster, "Title", {0.5f, 0.5f}, {0, -70}, {780, 120});
-    label(title, text("HouseAdTitle"), 70, white).setRaycastTarget(false);
-    Node& body = place(poster, "Body", {0.5f, 0.5f}, {0, -210}, {740, 170});
+    Node& title = place(poster, "Title", {0.5f, 0.5f}, {0, -80}, {780, 160});
+    auto& titleText = label(title, text("HouseAdTitle"), 60, white);
+    titleText.setWrap(true);
+    titleText.setRaycastTarget(false);
+    Node& body = place(poster, "Body", {0.5f, 0.5f}, {0, -250}, {740, 150});
     auto& bodyText = label(body, text("HouseAdText"), 42, white, false);
     bodyText.setWrap(true);
     bodyText.setRaycastTarget(false);
-    Node& action = place(poster, "Action", {0.5f, 0.5f}, {0, -420}, {480, 130});
+    Node& action = place(poster, "Action", {0.5f, 0.5f}, {0, -430}, {580, 130});
     image(action, "ui/button_green", white, true);
-    textChild(action, text("HouseAdAction"), 52, white).setRaycastTarget(false);
+    textChild(action, text("HouseAdAction"), 46, white).setRaycastTarget(false);
     action.addBehaviour<engine::Button>().onClick.connect(*this, &AdScreen::pressAdvert);
 }
 
@@ -169,9 +171,11 @@ void AdScreen::refreshCountdown() {
     // An interstitial lets go only after its countdown; a video may be left at any time, unpaid.
     if (Node* c = closeButton_.get()) c->setActive(rewarded || !counting);
     if (!rewarded) return;
+    // The bar grows from a round cap to the full width.
+    const double done = cardSpec_.seconds > 0 ? std::min(1.0, elapsed_ / cardSpec_.seconds) : 1;
     if (Node* p = progress_.get())
-        if (auto* img = p->component<engine::Image>())
-            img->setFillAmount(static_cast<float>(cardSpec_.seconds > 0 ? elapsed_ / cardSpec_.seconds : 1));
+        p->rect().setSizeDelta(
+            {kBarHeight + static_cast<float>(done) * (kBarWidth - kBarHeight), kBarHeight});
     if (engine::Text* t = rewardText_.get())
         t->setText(counting ? withSeconds(text("RewardIn"), static_cast<int>(std::ceil(left)))
                             : text("RewardEarned"));
@@ -218,10 +222,10 @@ void AdScreen::buildBanner() {
     strip.addBehaviour<engine::Button>().onClick.connect(*this, [](AdScreen& s) {
         if (s.bannerClicked_) s.bannerClicked_();
     });
-    image(place(strip, "Art", {0, 0.5f}, {80, 0}, {110, 110}), "ads/art").setRaycastTarget(false);
+    image(place(strip, "Art", {0, 0.5f}, {120, 0}, {100, 100}), "ads/art").setRaycastTarget(false);
     Node& title = place(strip, "Title", {0.5f, 0.5f}, {-40, 0}, {560, 90});
     label(title, text("HouseAdTitle"), 40, paletteColor("ink")).setRaycastTarget(false);
-    Node& badge = place(strip, "Badge", {0, 1}, {44, -22}, {70, 36});
+    Node& badge = place(strip, "Badge", {0, 1}, {42, -24}, {64, 34});
     image(badge, "ui/pill", paletteColor("gold"), true).setRaycastTarget(false);
     textChild(badge, text("AdBadge"), 22, paletteColor("ink")).setRaycastTarget(false);
     Node& action = place(strip, "Action", {1, 0.5f}, {-150, 0}, {240, 90});

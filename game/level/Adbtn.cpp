@@ -78,17 +78,17 @@ void Adbtn::OnRewardFinish() {
 Adbtn& buildAdbtn(engine::Node& parent, engine::Vec2 position) {
     using engine::Node;
     Node& root = parent.addChild("adbtn");
-    root.rect().place({0.5f, 0.5f}, position, {230, 100});
+    root.rect().place({0.5f, 0.5f}, position, {240, 100});
     auto& adbtn = root.addBehaviour<Adbtn>();
     Node& face = root.addChild("Button");
     face.rect().stretch();
     look::image(face, "ui/button_green", {1, 1, 1, 1}, true);
     face.addBehaviour<engine::Button>().onClick.connect(adbtn, &Adbtn::jili);
     Node& icon = face.addChild("video");
-    icon.rect().place({0, 0.5f}, {50, 0}, {64, 64});
+    icon.rect().place({0, 0.5f}, {48, 0}, {60, 60});
     look::image(icon, "emoji/video", {1, 1, 1, 1}, false, false);
     Node& amount = face.addChild("Text");
-    amount.rect().place({0.5f, 0.5f}, {0, 0}, {220, 90});
+    amount.rect().place({0.5f, 0.5f}, {10, 0}, {220, 90});
     adbtn.text = engine::Ref<engine::Text>(&look::label(amount, "", 36, engine::paletteColor("paper")));
     Node& sparkle = look::sparkles(face, {0, 0}, 5);
     adbtn.button = engine::Ref<Node>(&face);

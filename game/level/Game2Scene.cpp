@@ -234,7 +234,7 @@ void buildGame2Scene(engine::Scene& scene) {
     label(skip.addChild("Text"), level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.find("Text")->rect().stretch();
     skip.setActive(false);
-    buildAdbtn(wheelArea, {-430, 300});
+    buildAdbtn(wheelArea, {-405, 300});
 
     // Praise pop-ups over the answer area, the toast over the wheel.
     Node& praise = place(valueParent, "Praise", {0.5f, 0.5f}, {0, -60}, {10, 10});

@@ -44,36 +44,34 @@ engine::Button& videoButton(Node& root, const std::string& name, engine::Vec2 at
 void buildVideoWatch(Node& root) {
     auto& panel = root.addBehaviour<VideoWatch>();
     look::panelFrame(root, {860, 780}, texts().GetStringByKey("Free Coins"));
-    prompts::picture(root, "coin", "ui/coin", {0, 150}, {220, 220});
-    Node& badge = prompts::picture(root, "ADIcon", "ads/videoIcon", {110, 230}, {110, 110});
+    prompts::picture(root, "coin", "ui/coin", {0, 110}, {200, 200});
+    Node& badge = prompts::picture(root, "ADIcon", "ads/videoIcon", {105, 55}, {96, 96});
     panel.ADIcon = engine::Ref<engine::Image>(badge.component<engine::Image>());
     panel.Adicons = {"ads/videoIcon", "ads/videoIcon_fr", "ads/videoIcon_es"};
-    panel.content = engine::Ref<engine::Text>(&prompts::message(root, {0, -50}, {740, 150}));
+    panel.content = engine::Ref<engine::Text>(&prompts::message(root, {0, -80}, {740, 150}));
     engine::Text* caption = nullptr;
     engine::Button& watch = videoButton(root, "watch", {0, -240}, {480, 130}, caption);
     panel.watch = engine::Ref<engine::Button>(&watch);
     panel.caption = engine::Ref<engine::Text>(caption);
-    panel.lizi = engine::Ref<Node>(&look::sparkles(root, {0, 150}, 8));
+    panel.lizi = engine::Ref<Node>(&look::sparkles(root, {0, 110}, 8));
     prompts::onPress(watch, panel, &VideoWatch::watchbtn);
     prompts::onPress(look::closeButton(root), panel, &VideoWatch::guan);
 }
 
 void buildFreeCoinPanel(Node& root) {
     auto& panel = root.addBehaviour<jilijiangli>();
-    look::panelFrame(root, {860, 860}, texts().GetStringByKey("Free Coins"));
-    Node& coin = prompts::picture(root, "coin", "ui/coin", {-90, 170}, {200, 200});
+    look::panelFrame(root, {860, 760}, texts().GetStringByKey("Free Coins"));
+    Node& coin = prompts::picture(root, "coin", "ui/coin", {-90, 130}, {200, 200});
     panel.coinPos = engine::Ref<Node>(&coin);
     Node& amount = root.addChild("cointext");
-    amount.rect().place({0.5f, 0.5f}, {100, 170}, {240, 140});
+    amount.rect().place({0.5f, 0.5f}, {100, 130}, {240, 140});
     panel.cointext = engine::Ref<engine::Text>(&look::label(amount, "", 84, paletteColor("ink")));
-    panel.lizi = engine::Ref<Node>(&look::sparkles(root, {-90, 170}, 8));
+    panel.lizi = engine::Ref<Node>(&look::sparkles(root, {-90, 130}, 8));
     engine::Button& claim =
-        prompts::button(root, "btn", texts().GetStringByKey("Claim"), {0, -60}, {460, 130});
+        prompts::button(root, "btn", texts().GetStringByKey("Claim"), {0, -70}, {460, 130});
     panel.btn = engine::Ref<engine::Button>(&claim);
     engine::Text* caption = nullptr;
-    // Drawn at 70 % and pulsing to 75 %, so it stands a little larger than the plain claim.
-    engine::Button& watch = videoButton(root, "claimAndWatch", {0, -265}, {700, 186}, caption);
-    watch.node().rect().setLocalScale(0.7f);
+    engine::Button& watch = videoButton(root, "claimAndWatch", {0, -225}, {480, 130}, caption);
     if (caption) caption->setText(texts().GetStringByKey("Watch"));
     panel.claimAndWatch = engine::Ref<engine::Button>(&watch);
     prompts::onPress(claim, panel, &jilijiangli::getjilicoin);

@@ -137,12 +137,12 @@ void jilijiangli::OnRewardSuccess() {
 
 void jilijiangli::RewardBtnAnimPlay(float delay) {
     pulse_.kill();
-    if (engine::Button* b = claimAndWatch.get()) pulse_ = pulse(b->node(), 0.75f, delay);
+    if (engine::Button* b = claimAndWatch.get()) pulse_ = pulse(b->node(), kWatchPulse, delay);
 }
 
 void jilijiangli::RewardBtnAnimStop() {
     pulse_.kill();
-    if (engine::Button* b = claimAndWatch.get()) b->node().rect().setLocalScale(0.7f);
+    if (engine::Button* b = claimAndWatch.get()) b->node().rect().setLocalScale(kWatchRest);
 }
 
 void jilijiangli::getjilicoin() {

@@ -47,6 +47,10 @@ class VideoWatch final : public Dialog {
 
 class jilijiangli final : public Dialog {
   public:
+    // The claim-and-watch button rests at its size and pulses a little larger.
+    static constexpr float kWatchRest = 1.f;
+    static constexpr float kWatchPulse = 1.07f;
+
     engine::Ref<engine::Text> cointext;
     engine::Ref<engine::Button> btn, claimAndWatch;
     engine::Ref<engine::Node> lizi, coinPos;
