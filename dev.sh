@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up this machine and builds, runs or tests the game.
 #   ./dev.sh run [args...]      install what is missing, build, start the game
-#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest
+#   ./dev.sh test [--sanitize|--sanitize-thread]  install what is missing, build, run every test
 #   ./dev.sh bench              build and run the benchmarks
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
 set -euo pipefail
@@ -66,6 +66,9 @@ case "$cmd" in
     if [ "${1:-}" = "--sanitize" ]; then
       BUILD_DIR=build-sanitize
       CMAKE_ARGS+=(-DWORDGAME_SANITIZE=ON -DWORDGAME_BENCH=OFF)
+    elif [ "${1:-}" = "--sanitize-thread" ]; then
+      BUILD_DIR=build-tsan
+      CMAKE_ARGS+=(-DWORDGAME_SANITIZE_THREAD=ON -DWORDGAME_BENCH=OFF)
     fi
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600

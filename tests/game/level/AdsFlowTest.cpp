@@ -6,7 +6,6 @@
 
 #include <ostream>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -179,14 +178,14 @@ TEST_F(AdsFlowTest, CallbacksFromOtherThreadsWhileScenesChangeReachOnlyWhatLives
     ASSERT_EQ(startApp(), "Game2");
     openLevel(5);
     videoLoads();
-    std::atomic<bool> stop{false};
+    // A fixed number of callbacks, spread over the scene changes below whatever the frame rate.
     std::thread library([&] {
-        while (!stop) {
+        for (int i = 0; i < 400; ++i) {
             ads->rewardListener()->onSuccess();
             ads->rewardListener()->onShow("max", "video");
             ads->rewardListener()->onDismiss();
             if (auto inter = ads->interstitialListener()) inter->onClick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     // A video asked for on the board that goes: its late reward reaches no dead button.
@@ -208,7 +207,6 @@ TEST_F(AdsFlowTest, CallbacksFromOtherThreadsWhileScenesChangeReachOnlyWhatLives
     ads->rewardListener()->onFinishWithReward();
     ads->rewardListener()->onFinishWithReward();
     app.step(0.5);
-    stop = true;
     library.join();
     app.step(0.2);
     EXPECT_EQ(prefs().getInt("jilibofangnum"), paid + 1);
