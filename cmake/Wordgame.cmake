@@ -14,6 +14,23 @@ if(WORDGAME_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing instruments the whole build for coverage (so the fuzzer learns inside the parsers) and runs
+# it under the address and undefined-behaviour sanitizers. libFuzzer comes with clang only; with another
+# compiler the option is ignored and the normal build stays as it is.
+set(WORDGAME_FUZZ_ENABLED OFF)
+if(WORDGAME_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(WORDGAME_FUZZ_ENABLED ON)
+    # clang 14 cannot emit the function-type check next to the coverage sections in coroutine
+    # frames ("Cannot represent a difference across sections"): that one check stays off.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  else()
+    message(WARNING "WORDGAME_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++): no fuzz targets")
+  endif()
+endif()
+
 # The named folders, each with its CMakeLists.txt; a missing one fails the configure step.
 function(wordgame_add_subdirs)
   foreach(dir IN LISTS ARGN)
@@ -43,12 +60,13 @@ function(wordgame_library name)
 endfunction()
 
 # wordgame_test(name SOURCES ... [DEPS ...])
-# A GoogleTest program registered with CTest; tests run with a fresh data folder (see tests/support).
+# A GoogleTest program registered with CTest, with the main of tests/support: each test runs on fresh
+# statics (and, through TestApp, a fresh data folder).
 function(wordgame_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${WORDGAME_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wordgame_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wordgame_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "WORDGAME_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

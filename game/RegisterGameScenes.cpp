@@ -22,10 +22,13 @@
 #include "game/core/strategy/chelue.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/core/words/ReadPuzzle.h"
+#include "game/home/ChapterList.h"
 #include "game/home/Daily.h"
 #include "game/home/HomeLinks.h"
 #include "game/home/HomePrompts.h"
-#include "game/home/Start2Placeholder.h"
+#include "game/home/HomeScene.h"
+#include "game/home/HomeWidgets.h"
+#include "game/home/LevelList.h"
 #include "game/home/ThemeOpeners.h"
 #include "game/home/Theme_CoinAnim.h"
 #include "game/home/WeekendQuest.h"
@@ -49,15 +52,26 @@
 #include "game/services/FlurryHelper.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Myfb.h"
+#include "game/services/PurchaseDialogs.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/ServicesLinks.h"
+#include "game/services/Special.h"
+#include "game/services/SpecialOffers.h"
 #include "game/services/StasticsReporter.h"
+#include "game/services/TesselInAppsIntegration.h"
 #include "game/services/VideoWatch.h"
 #include "game/services/tuisong.h"
-#include "platform/AdScreen.h"
+#include "platform/StandinTexts.h"
 
 namespace game {
 
 namespace {
+
+// A letter of the wheel is held: the wallet's "+" and the offer button both ignore a press then.
+bool swipeInProgress() {
+    KeyParent::pruneKeys();
+    return !KeyParent::keys.empty();
+}
 
 void linkStrategy() {
     auto& links = StrategyLinks::get();
@@ -92,15 +106,20 @@ void linkStartUp() {
         kept.createNode("tuisong").addBehaviour<tuisong>();
         engine::Node& host = kept.createNode("AD");
         AD::ad = engine::Ref<AD>(host.addBehaviour<AD>());
+        kept.createNode("TesselInAppsIntegration").addBehaviour<TesselInAppsIntegration>();
     };
     links.startFirebaseCheck = [] { FlurryManager::StartFirebaseCheck(); };
     links.weeklyInit = [] { home::WeeklyManager::Init(); };
     links.subscribeWordCacheReset = [] { minigames::subscribeWordCacheReset(); };
     links.setAnimationFrames = [](std::string_view set, const std::vector<std::string>& sprites) {
-        // The gift box and leaf animations take their frames once their screens are built.
+        // The leaf animation takes its frames once its screen is built.
         if (set == "Sprite/Coin") {
             home::Theme_CoinAnim::coinImgs = sprites;
             home::Theme_CoinAnim::coinHasInit = true;
+        }
+        if (set == "Sprite/AnimationSprites") {
+            home::Theme_heziAnim::heziImgs = sprites;
+            home::Theme_heziAnim::heziHasInit = true;
         }
     };
     links.networkConnect = [] { FlurryManager::NetworkConnect(); };
@@ -123,10 +142,10 @@ void linkStartUp() {
 void linkWallet() {
     auto& links = scjinbiLinks::get();
     links.syncCloud = [] { Myfb::SynchronizeData("update"); };
-    links.swipeInProgress = [] {
-        KeyParent::pruneKeys();
-        return !KeyParent::keys.empty();
+    links.refreshSpecialOffer = [] {
+        if (Special* offer = Special::single.get()) offer->isSpecial();
     };
+    links.swipeInProgress = swipeInProgress;
     links.addCoinsSpent = [](int coins) {
         auto& quests = home::taskInformation::instance();
         quests.setTotalCoinsCost(quests.TotalCoinsCost() + coins);
@@ -159,6 +178,10 @@ void linkLevel() {
         auto& quests = home::taskInformation::instance();
         quests.setTotalLetter(quests.TotalLetter() + 1);
     };
+    links.frogCaught = [] {
+        auto& quests = home::taskInformation::instance();
+        quests.setFrogTotal(quests.FrogTotal() + 1);
+    };
     links.dictionaryGuideDue = [] { return modes::Dicyd::isyd(); };
     links.dictionaryGuideOpen = [] { modes::Dicyd::Open(); };
     links.dictionaryGuideInFront = [] {
@@ -170,9 +193,21 @@ void linkLevel() {
     links.levelDictionaryBuyword = [] {
         return engine::io::utf8ToUtf32(modes::LevelDictionaryPanel::currentBuyword);
     };
+    links.levelDictionaryOpen = [] { modes::LevelDictionaryPanel::Open(); };
     links.dailyPauseOpen = [] { modes::DailyPause::openbtn(); };
     links.crossPauseOpen = [] { modes::CrossPause::openbtn(); };
     links.miniGameUnlockTipOpen = [] { return minigames::MiniGameUnlockTipPanel::Open(); };
+}
+
+// The services' calls into the home screen, the level and the modes.
+void linkServices() {
+    auto& links = ServicesLinks::get();
+    links.offerSecondsLeft = [] { return home::shangcParent::timeSecond(); };
+    links.swipeInProgress = swipeInProgress;
+    links.startWeeklyCard = [] { home::WeeklyManager::startMembership(); };
+    links.completeDefinitionPurchase = [] {
+        if (modes::LevelDictionaryPanel::completePurchase()) home::shangcParent::successBuyLevelDic = true;
+    };
 }
 
 void linkCore() {
@@ -200,13 +235,9 @@ void registerSharedTemplates(engine::Templates& templates) {
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
     registerAdTemplates(templates);
-    home::registerHomePromptTemplates(templates);
-}
-
-// The desktop's ad stand-ins speak the player's language on their cards.
-void linkAdScreens() {
-    platform::AdScreen::setTextSource(
-        [](std::string_view key) { return LanguageService::Instance().GetStringByKey(key); });
+    home::registerHomeTemplates(templates);
+    registerPurchaseTemplates(templates);
+    registerSpecialOfferTemplates(templates);
 }
 
 }  // namespace
@@ -220,7 +251,10 @@ void installGameLinks() {
     linkStartUp();
     linkWallet();
     linkLevel();
-    linkAdScreens();
+    linkServices();
+    // The desktop stand-ins' cards (store, ads) speak the player's language.
+    platform::StandinTexts::install(
+        [](std::string_view key) { return LanguageService::Instance().GetStringByKey(key); });
 }
 
 void registerGameScenes(engine::Engine& engine) {
@@ -229,7 +263,9 @@ void registerGameScenes(engine::Engine& engine) {
 
     auto& scenes = engine.scenes();
     scenes.registerScene(std::string(Splash::kSceneName), Splash::buildScene);
-    scenes.registerScene("Start2", home::Start2Placeholder::buildScene);
+    scenes.registerScene("Start2", home::buildStart2Scene);
+    scenes.registerScene("Page2", home::theme_pageControl::buildScene);
+    scenes.registerScene("Guan2", home::theme_Guan::buildScene);
     scenes.registerScene("Game2", buildGame2Scene);
     scenes.activeSceneChanged.connect([](const std::string& previous, const std::string& now) {
         engine::logInfo("scene " + (previous.empty() ? std::string("(none)") : previous) + " -> " + now);
@@ -247,6 +283,7 @@ void visitLinkSlots(const SlotVisitor& visit) {
     SplashLinks::get().visitSlots(prefixed("SplashLinks"));
     StrategyLinks::get().visitSlots(prefixed("StrategyLinks"));
     scjinbiLinks::get().visitSlots(prefixed("scjinbiLinks"));
+    ServicesLinks::get().visitSlots(prefixed("ServicesLinks"));
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kSlots = {
     Unbuilt{"CoreLinks.ligatureIsSynonyms", "the linking game's best score is kept as the synonyms score"},
     Unbuilt{"LevelLinks.dictionaryGuideCells", "the dictionary guide lifts no cells"},
-    Unbuilt{"scjinbiLinks.refreshSpecialOffer", "no special-offer button to refresh"},
 };
 
 constexpr std::array kPanels = {
@@ -18,7 +17,6 @@ constexpr std::array kPanels = {
     Unbuilt{"WordPassIntroduce", "the word-pass introduction does not open; the chain goes on"},
     Unbuilt{"RecordAward", "the record award does not open; the chain goes on"},
     Unbuilt{"WeeklyBuy", "the weekly-card offer does not open; the level-complete panel opens at once"},
-    Unbuilt{"Pause", "the board's pause button opens nothing; play goes on"},
     Unbuilt{"Shangc", "the shop does not open; the screen stays playable"},
     Unbuilt{"GiftPanl", "no daily gift; its date is left as it was"},
     Unbuilt{"box7", "no 7-day box; its date is left as it was"},
@@ -32,23 +30,23 @@ constexpr std::array kPanels = {
     Unbuilt{"DailyPause", "no daily-puzzle pause"},
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
-    Unbuilt{"RemoveAds", "no remove-ads offer"},
-    Unbuilt{"LevelSpecial", "no special offer"},
+    Unbuilt{"CrossGuide", "no crossword introduction; the home chain goes on and the marker stays unset"},
+    Unbuilt{"Weekly", "no weekly-card reward; the home chain goes on"},
+    Unbuilt{"WeeklyRenew", "no weekly-card renewal notice; the notice stays due"},
+    Unbuilt{"WeekendYd", "no weekend-quest introduction; its marker stays unset"},
+    Unbuilt{"TaskPanl", "the quest button opens nothing"},
+    Unbuilt{"MiniGameSelect", "the mini-game button opens nothing"},
+    Unbuilt{"MiniGameSelectDFEP", "the mini-game button opens nothing"},
+    Unbuilt{"MiniGameSelectNewOrder", "the mini-game button opens nothing"},
+    Unbuilt{"FbSavepanl", "the cloud-save button only closes the settings"},
 };
 
 constexpr std::array kScenes = {
-    Unbuilt{"Page2", "no chapter list"},
-    Unbuilt{"Guan2", "no level list"},
-    Unbuilt{"DailySence", "no daily calendar"},
-    Unbuilt{"Vocabulary", "no vocabulary book"},
-    Unbuilt{"Swipe", "mini game not playable"},
-    Unbuilt{"LetterSwap", "mini game not playable"},
-    Unbuilt{"MoleAttack", "mini game not playable"},
-    Unbuilt{"Ligature", "mini game not playable"},
-    Unbuilt{"Guess", "mini game not playable"},
-    Unbuilt{"Cell", "mini game not playable"},
-    Unbuilt{"Trivia", "mini game not playable"},
-    Unbuilt{"Spell", "mini game not playable"},
+    Unbuilt{"DailySence", "no daily calendar"},      Unbuilt{"Vocabulary", "no vocabulary book"},
+    Unbuilt{"Swipe", "mini game not playable"},      Unbuilt{"LetterSwap", "mini game not playable"},
+    Unbuilt{"MoleAttack", "mini game not playable"}, Unbuilt{"Ligature", "mini game not playable"},
+    Unbuilt{"Guess", "mini game not playable"},      Unbuilt{"Cell", "mini game not playable"},
+    Unbuilt{"Trivia", "mini game not playable"},     Unbuilt{"Spell", "mini game not playable"},
 };
 
 }  // namespace

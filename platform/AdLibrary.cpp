@@ -25,7 +25,7 @@ void AdLibrary::install(std::shared_ptr<AdLibrary> library) {
     slot<AdLibrary>() = std::move(library);
 }
 
-void AdLibrary::reset() {
+void AdLibrary::resetStatics() {
     slot<AdLibrary>().reset();
 }
 
@@ -39,7 +39,7 @@ void GoogleMobileAds::install(std::shared_ptr<GoogleMobileAds> service) {
     slot<GoogleMobileAds>() = std::move(service);
 }
 
-void GoogleMobileAds::reset() {
+void GoogleMobileAds::resetStatics() {
     slot<GoogleMobileAds>().reset();
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace platform {
 
 class AdViewListener {
@@ -117,7 +119,8 @@ class AdLibrary {
     static std::shared_ptr<AdLibrary> current();
     static void install(std::shared_ptr<AdLibrary> library);
     // Back to the stand-in made on next use.
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(AdLibrary);
 
 }  // namespace platform

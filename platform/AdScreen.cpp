@@ -13,6 +13,7 @@
 #include "engine/ui/Palette.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "platform/StandinTexts.h"
 
 namespace platform {
 namespace {
@@ -23,11 +24,6 @@ using engine::Vec2;
 constexpr Vec2 kReference{1080, 1920};
 constexpr float kMatch = 0.5f;
 constexpr float kBarWidth = 760, kBarHeight = 72;
-
-AdScreen::TextSource& textSource() {
-    static AdScreen::TextSource source;
-    return source;
-}
 
 Node& place(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     Node& n = parent.addChild(std::move(name));
@@ -79,16 +75,8 @@ std::string withSeconds(std::string text, int seconds) {
 
 }  // namespace
 
-void AdScreen::setTextSource(TextSource source) {
-    textSource() = std::move(source);
-}
-
 std::string AdScreen::text(std::string_view key) {
-    return textSource() ? textSource()(key) : std::string(key);
-}
-
-void AdScreen::resetStatics() {
-    textSource() = {};
+    return StandinTexts::text(key, key);
 }
 
 bool AdScreen::present(AdCard card) {

@@ -39,14 +39,11 @@ class AdScreen final : public engine::Behaviour {
     static constexpr double kInterstitialSeconds = 3;
     static constexpr double kRewardSeconds = 5;
 
-    // The texts of the cards and the banner by key ("RewardIn" takes the seconds for {0}); the game
-    // gives its localisation. Without a source the key itself shows.
+    // The texts of the cards and the banner by key ("RewardIn" takes the seconds for {0}), from the
+    // localisation the game hands to StandinTexts. Without it the key itself shows.
     static constexpr std::array<std::string_view, 6> kTextKeys{
         "AdBadge", "HouseAdTitle", "HouseAdText", "HouseAdAction", "RewardIn", "RewardEarned"};
-    using TextSource = std::function<std::string(std::string_view key)>;
-    static void setTextSource(TextSource source);
     static std::string text(std::string_view key);
-    static void resetStatics();
 
     // Shows `card`; false (nothing shown) while another card is up.
     bool present(AdCard card);

@@ -60,7 +60,7 @@ void Analytics::install(Services replacement) {
     services() = std::move(replacement);
 }
 
-void Analytics::reset() {
+void Analytics::resetStatics() {
     services() = Services{};
 }
 

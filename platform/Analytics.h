@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "engine/core/StaticState.h"
 
 namespace platform {
 
@@ -90,7 +91,8 @@ class Analytics {
     // Replaces the services (tests, or the app at start-up); an empty one becomes the stand-in again.
     static void install(Services services);
     // Back to the desktop stand-ins made on next use.
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(Analytics);
 
 }  // namespace platform

@@ -22,7 +22,7 @@ Device& Device::install(std::unique_ptr<Device> device) {
     return current();
 }
 
-void Device::reset() {
+void Device::resetStatics() {
     slot().reset();
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace platform {
 
 struct MailMessage {
@@ -46,7 +48,8 @@ class Device {
     // Replaces the device (tests, or the app at start-up); returns the new one.
     static Device& install(std::unique_ptr<Device> device);
     // Back to the desktop stand-in made on next use.
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(Device);
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace platform {
 
 // What a full-screen ad tells while and after it shows.
@@ -46,7 +48,8 @@ class GoogleMobileAds {
     // The service of this run: the installed one, else a desktop stand-in made on first use.
     static std::shared_ptr<GoogleMobileAds> current();
     static void install(std::shared_ptr<GoogleMobileAds> service);
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(GoogleMobileAds);
 
 }  // namespace platform

@@ -22,7 +22,7 @@ LocalNotifications& LocalNotifications::install(std::unique_ptr<LocalNotificatio
     return current();
 }
 
-void LocalNotifications::reset() {
+void LocalNotifications::resetStatics() {
     slot().reset();
 }
 

@@ -3,6 +3,7 @@
 // The desktop build keeps the plan in a file; tests install a fake.
 #include <memory>
 #include <string>
+#include "engine/core/StaticState.h"
 
 #include "engine/core/Math.h"
 
@@ -27,7 +28,8 @@ class LocalNotifications {
     // The service of this run: the installed one, else the desktop stand-in made on first use.
     static LocalNotifications& current();
     static LocalNotifications& install(std::unique_ptr<LocalNotifications> service);
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_MACHINE_STATICS(LocalNotifications);
 
 }  // namespace platform

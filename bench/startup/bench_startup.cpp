@@ -28,11 +28,11 @@
 #include "engine/io/Settings.h"
 #include "engine/io/StoreHooks.h"
 #include "game/RegisterGameScenes.h"
-#include "game/core/runtime/ApplicationManager.h"
 #include "game/core/dialogs/Dialog.h"
+#include "game/core/runtime/ApplicationManager.h"
 #include "game/core/runtime/EventManager.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/startup/Splash.h"
+#include "game/core/words/ReadPuzzle.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void TimedSteps(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
         engine::io::Preferences::reopenShared();
-        game::EventManager::ResetForTests();
+        game::EventManager::resetStatics();
         game::ApplicationManager::Clear();
         game::Dialog::ClearStack();
         const auto begin = Clock::now();

@@ -1,5 +1,6 @@
 // Drawing a UI of 1,000 nodes at 1080 x 1920 with the software renderer: frames per second for the
-// whole draw step, and for building the triangles alone.
+// whole draw step, for building the triangles alone, and for a frame that finds nothing new to draw
+// (the check every frame of a resting screen pays).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -59,7 +60,10 @@ struct Scene1000 {
 
 void BM_DrawFrame1000Nodes(benchmark::State& state) {
     Scene1000 s;
-    for (auto _ : state) s.ui.draw();
+    for (auto _ : state) {
+        s.ui.requestRedraw();  // the same picture every time: drawn anyway
+        s.ui.draw();
+    }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["graphics"] = static_cast<double>(s.ui.lastGraphicCount());
@@ -78,5 +82,14 @@ void BM_BuildDrawList1000Nodes(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.triangleCount());
 }
 BENCHMARK(BM_BuildDrawList1000Nodes)->Unit(benchmark::kMillisecond);
+
+void BM_UnchangedFrame1000Nodes(benchmark::State& state) {
+    Scene1000 s;
+    for (auto _ : state) s.ui.draw();
+    if (s.ui.lastFrameDrawn()) state.SkipWithError("an unchanged frame was drawn");
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UnchangedFrame1000Nodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

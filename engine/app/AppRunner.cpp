@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FontLibrary.h"
@@ -21,8 +23,19 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = FramePacer::kFrame;
 constexpr double kMaxFrame = 1.0 / 3;  // a stalled frame does not make game time jump
+// While nothing moves the window loop sleeps, but looks again at least this often: an update that
+// polls something without asking for a wake-up (Engine::wakeWithin) is late by at most this.
+constexpr double kIdleLook = 0.25;
+
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double seconds(SteadyClock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 bool readNumber(const char* text, double& out) {
     char* end = nullptr;
@@ -122,59 +135,99 @@ int AppRunner::runScreenshot(const RunOptions& options) {
     return 0;
 }
 
+void AppRunner::onWindowEvent(const WindowEvent& e) {
+    using K = WindowEvent::Kind;
+    switch (e.kind) {
+        case K::PointerDown:
+            engine_.input().pushPointer({PointerEvent::Kind::Down, {e.x, e.y}});
+            break;
+        case K::PointerMove:
+            engine_.input().pushPointer({PointerEvent::Kind::Move, {e.x, e.y}});
+            break;
+        case K::PointerUp:
+            engine_.input().pushPointer({PointerEvent::Kind::Up, {e.x, e.y}});
+            break;
+        case K::Back:
+            engine_.input().pushBack();
+            break;
+        case K::Quit:
+            engine_.quit();
+            break;
+        case K::FocusGained:
+        case K::FocusLost:
+            engine_.setApplicationFocus(e.kind == K::FocusGained);
+            break;
+        case K::Paused:
+        case K::Resumed:
+            engine_.setApplicationPause(e.kind == K::Paused);
+            audio_->setPaused(e.kind == K::Paused);
+            break;
+        case K::Resized:
+        case K::Exposed:
+            engine_.extension<UIRuntime>().requestRedraw();
+            break;
+    }
+}
+
 int AppRunner::runWindow(const RunOptions& options) {
     WindowRenderer window("Word Wheel");
     if (!window.ok()) return -1;
     UIRuntime& ui = engine_.extension<UIRuntime>();
     ui.setRenderer(&window);
-    auto last = SteadyClock::now();
-    auto begin = last;
+    // Work handed over by other threads ends a wait for events.
+    engine_.mainThread().setOnPost(&WindowRenderer::wake);
+    const auto begin = SteadyClock::now();
+    FramePacer pacer;
+    auto handle = [&](const WindowEvent& e) {
+        using K = WindowEvent::Kind;
+        if (e.kind == K::PointerDown || e.kind == K::PointerMove || e.kind == K::PointerUp ||
+            e.kind == K::Back)
+            pacer.activity(seconds(SteadyClock::now() - begin));
+        onWindowEvent(e);
+    };
+    auto last = begin;
+    const Scene* scene = nullptr;
     while (!engine_.quitRequested()) {
-        window.pollEvents([&](const WindowEvent& e) {
-            using K = WindowEvent::Kind;
-            switch (e.kind) {
-                case K::PointerDown:
-                    engine_.input().pushPointer({PointerEvent::Kind::Down, {e.x, e.y}});
-                    break;
-                case K::PointerMove:
-                    engine_.input().pushPointer({PointerEvent::Kind::Move, {e.x, e.y}});
-                    break;
-                case K::PointerUp:
-                    engine_.input().pushPointer({PointerEvent::Kind::Up, {e.x, e.y}});
-                    break;
-                case K::Back:
-                    engine_.input().pushBack();
-                    break;
-                case K::Quit:
-                    engine_.quit();
-                    break;
-                case K::FocusGained:
-                case K::FocusLost:
-                    engine_.setApplicationFocus(e.kind == K::FocusGained);
-                    break;
-                case K::Paused:
-                case K::Resumed:
-                    engine_.setApplicationPause(e.kind == K::Paused);
-                    audio_->setPaused(e.kind == K::Paused);
-                    break;
-                case K::Resized:
-                    break;
-            }
-        });
+        window.pollEvents(handle);
         engine_.setScreenSize({static_cast<float>(window.width()), static_cast<float>(window.height())});
-        auto now = SteadyClock::now();
-        double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrame);
+        const auto now = SteadyClock::now();
+        const double dt = std::min(seconds(now - last), kMaxFrame);
         last = now;
+        pacer.frameStarted(seconds(now - begin), cpuSeconds());
         engine_.frame(dt);
         audio_->update(static_cast<float>(dt));
-        if (options.runSeconds >= 0 &&
-            std::chrono::duration<double>(now - begin).count() >= options.runSeconds)
-            break;
-        // Without vsync (software fallback) do not spin faster than the frame rate.
-        auto spent = SteadyClock::now() - now;
-        if (spent < std::chrono::duration<double>(kFrame * 0.5))
-            std::this_thread::sleep_for(std::chrono::duration<double>(kFrame) - spent);
+        pacer.frameEnded(ui.lastFrameDrawn());
+        if (engine_.scenes().activeScene() != scene) {
+            scene = engine_.scenes().activeScene();
+            pacer.activity(seconds(now - begin));
+        }
+        const double left =
+            options.runSeconds < 0 ? kNoWorkDue : options.runSeconds - seconds(SteadyClock::now() - begin);
+        if (left <= 0) break;
+        const double idle = audio_->fading() ? 0 : engine_.secondsUntilWork();
+        if (idle < kFrame) {
+            const double interval = pacer.interval(seconds(now - begin));
+            const auto next = now + std::chrono::duration_cast<SteadyClock::duration>(
+                                        std::chrono::duration<double>(interval));
+            if (interval > kFrame) {
+                // At rest on a slow machine: a touch ends the pause at once.
+                window.waitForEvent(seconds(next - SteadyClock::now()));
+            } else if (SteadyClock::now() - now < std::chrono::duration<double>(kFrame * 0.5)) {
+                // A present in step with the display takes most of a frame; without one (nothing new
+                // to show, or no vsync) keep to the frame rate.
+                std::this_thread::sleep_until(next);
+            }
+            continue;
+        }
+        // Nothing moves: sleep until an event or the next due work. The clocks then skip the wait
+        // without a frame, so what the wake-up starts runs from a short first frame.
+        const double wait = std::min({idle, kIdleLook, left});
+        window.waitForEvent(wait);
+        const auto woke = SteadyClock::now();
+        engine_.time().skip(std::min(seconds(woke - last), wait + kMaxFrame));
+        last = woke;
     }
+    engine_.mainThread().setOnPost(nullptr);
     ui.setRenderer(nullptr);
     return 0;
 }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct WindowEvent;
+
 struct RunOptions {
     std::string screenshot;           // draw one frame to this PNG file and quit
     std::string scene;                // start here instead of the first scene
@@ -40,6 +42,8 @@ class AppRunner {
   private:
     int runScreenshot(const RunOptions& options);
     int runWindow(const RunOptions& options);
+    // Hands a window event to the engine (input, quit, focus, pause) or asks for a whole redraw.
+    void onWindowEvent(const WindowEvent& e);
     int runHeadless(const RunOptions& options);
 
     Engine& engine_;

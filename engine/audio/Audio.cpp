@@ -124,4 +124,9 @@ void Audio::update(float deltaSeconds) {
     backend_->setMusicVolume(musicVolume_);
 }
 
+void Audio::resetStatics() {
+    gCurrent = nullptr;
+    fallback() = Audio(std::make_unique<SilentAudioBackend>(), "");
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class Audio {
     // The live audio service (set by the app; a silent one exists before that).
     static Audio& current();
     static void setCurrent(Audio* audio);
+    // No live service and a fresh silent one.
+    static void resetStatics();
 
     // Silent unless `headless` is false and a sound device opens.
     static std::unique_ptr<Audio> create(const std::string& soundDir, bool headless);
@@ -57,5 +60,6 @@ class Audio {
     float fadeFrom_ = 0, fadeTo_ = 0, fadeLength_ = 0, fadeLeft_ = 0;
     bool fadeStops_ = false;
 };
+WORDGAME_RESET_STATICS(Audio);
 
 }  // namespace engine

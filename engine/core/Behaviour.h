@@ -2,7 +2,9 @@
 // Base of every component. Steps, in order: awake and onEnable when its node first becomes active
 // (parents first), start before its first update (never inside the call that created it), update and
 // lateUpdate each frame, onDisable when it or its node is switched off, onDestroy when it goes.
-// A behaviour that disables itself in awake gets nothing more.
+// A behaviour that disables itself in awake gets nothing more. The window runs frames while anything
+// moves or is due (Engine::secondsUntilWork); otherwise only every quarter second, so an update that
+// keeps a clock of its own asks for its next frame with Engine::wakeWithin.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -16,7 +16,7 @@ void Clock::set(TimePoint t) {
 void Clock::advance(std::chrono::milliseconds by) {
     fixed() = now() + by;
 }
-void Clock::reset() {
+void Clock::resetStatics() {
     fixed().reset();
 }
 bool Clock::isSet() {

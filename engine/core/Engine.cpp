@@ -137,7 +137,22 @@ void Engine::runDestroys() {
     }
 }
 
+double Engine::secondsUntilWork() const {
+    if (quitRequested_ || !pendingStarts_.empty() || !destroyNodes_.empty() || !destroyBehaviours_.empty() ||
+        !pendingFocus_.empty() || !pendingPause_.empty() || input_.active() || !mainThread_.empty() ||
+        scenes_->hasPendingWork())
+        return 0;
+    double soonest = scheduler_.secondsUntilDue();
+    if (wakeWithin_ <= 0)
+        return 0;
+    else if (wakeWithin_ < kNoWorkDue && time_.timeScale > 0)
+        soonest = std::min(soonest, wakeWithin_ / time_.timeScale);
+    for (const auto& [type, part] : extensions_) soonest = std::min(soonest, part->secondsUntilWork());
+    return std::max(soonest, 0.0);
+}
+
 void Engine::frame(double realDelta) {
+    wakeWithin_ = kNoWorkDue;
     input_.beginFrame();
     deliverAppEvents();
     time_.advance(realDelta);

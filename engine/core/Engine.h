@@ -2,6 +2,8 @@
 // The running engine: owns time, input, scenes, templates and the scheduler, and steps frames in a fixed
 // order: input, time, pending starts, pointer events, update, sequences and delayed calls, tweens,
 // lateUpdate, work from other threads, deferred destroys and the scene switch, draw.
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -21,10 +23,15 @@
 
 namespace engine {
 
+// No work is due: only something from outside (input, another thread) brings more.
+inline constexpr double kNoWorkDue = std::numeric_limits<double>::infinity();
+
 // A part of the engine made on first use (tweens, the UI event system); destroyed after the scenes.
 class EngineExtension {
   public:
     virtual ~EngineExtension() = default;
+    // Real seconds until this part has work for a frame (0: every frame, while it animates).
+    virtual double secondsUntilWork() const { return kNoWorkDue; }
 };
 
 class Engine {
@@ -39,6 +46,14 @@ class Engine {
 
     // Steps one frame of `realDelta` seconds.
     void frame(double realDelta);
+
+    // For a frame loop that waits while nothing happens: real seconds from the end of the last frame
+    // until a frame has work (0: the next frame at once; kNoWorkDue: none until outside events).
+    // Anything that moves (tweens, sequences, input, a changing picture) keeps it at 0.
+    double secondsUntilWork() const;
+    // Asks for a frame within `gameSeconds` of game time (0: the next one). For a behaviour whose update
+    // keeps its own clock; a request holds for the frame it is made in, so an update renews it each time.
+    void wakeWithin(double gameSeconds) { wakeWithin_ = std::min(wakeWithin_, std::max(gameSeconds, 0.0)); }
 
     TimeState& time() { return time_; }
     Input& input() { return input_; }
@@ -114,6 +129,7 @@ class Engine {
     std::vector<Ref<Behaviour>> destroyBehaviours_;
     std::vector<bool> pendingFocus_, pendingPause_;
     bool focused_ = true, paused_ = false, quitRequested_ = false;
+    double wakeWithin_ = kNoWorkDue;
     Vec2 screenSize_;
 };
 

@@ -30,8 +30,12 @@ class Input {
     bool pointerDownThisFrame() const { return downThisFrame_; }
     bool pointerUpThisFrame() const { return upThisFrame_; }
     bool backPressed() const { return back_; }
+    // An overlay that answered the back key keeps it from what lies below (before the updates).
+    void consumeBack() { back_ = false; }
     // A touch or a key was held at some moment of this frame.
     bool anyHeld() const { return held_ || downThisFrame_ || keyHeld_; }
+    // Events waiting for the next frame or handled in this one, or something held: more frames are due.
+    bool active() const { return !queued_.empty() || queuedBack_ || !frame_.empty() || back_ || anyHeld(); }
 
   private:
     std::vector<PointerEvent> queued_, frame_;

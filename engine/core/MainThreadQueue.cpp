@@ -10,6 +10,12 @@ namespace engine {
 void MainThreadQueue::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
+    if (onPost_) onPost_();
+}
+
+void MainThreadQueue::setOnPost(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    onPost_ = std::move(wake);
 }
 
 void MainThreadQueue::drain() {

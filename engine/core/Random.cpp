@@ -20,4 +20,8 @@ Random& Random::shared() {
     return r;
 }
 
+void Random::resetStatics() {
+    shared() = Random{};
+}
+
 }  // namespace engine

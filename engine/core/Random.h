@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 
 class Random {
@@ -19,9 +21,12 @@ class Random {
 
     // The game's shared generator.
     static Random& shared();
+    // The shared generator back at its first seed.
+    static void resetStatics();
 
   private:
     std::mt19937 gen_;
 };
+WORDGAME_RESET_STATICS(Random);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Signal.h"
@@ -36,6 +37,8 @@ class SceneManager {
 
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(const std::string& name) const { return builders_.contains(name); }
+    // Every registered scene, in name order.
+    std::vector<std::string> sceneNames() const;
 
     // Replaces the active scene with `name` at the end of this frame.
     void load(const std::string& name);
@@ -52,6 +55,7 @@ class SceneManager {
 
     // The frame's scene step: pending loads and activations.
     void step();
+    bool hasPendingWork() const { return !pendingLoad_.empty() || !asyncLoads_.empty(); }
     // Destroys every scene (engine shutdown).
     void unloadAll();
 

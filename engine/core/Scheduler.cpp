@@ -1,6 +1,8 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -187,6 +189,25 @@ void Scheduler::step() {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+}
+
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.dead) continue;
+        switch (e.kind) {
+            case WaitAwaiter::Kind::GameSeconds:
+                if (time_.timeScale > 0) soonest = std::min(soonest, (e.due - time_.time) / time_.timeScale);
+                break;
+            case WaitAwaiter::Kind::RealSeconds:
+                soonest = std::min(soonest, e.due - time_.unscaledTime);
+                break;
+            case WaitAwaiter::Kind::NextFrame:
+            case WaitAwaiter::Kind::Until:
+                return 0;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 void Scheduler::clear() {

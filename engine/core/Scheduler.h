@@ -39,6 +39,9 @@ class Scheduler {
 
     // The step of the frame that resumes due sequences and fires due calls.
     void step();
+    // Real seconds until an entry may come due: 0 when one polls every frame (a condition, the next
+    // frame), infinity when none waits (game-time waits never come due while time is stopped).
+    double secondsUntilDue() const;
     void clear();
 
     // Used by the awaiters of Task.h.

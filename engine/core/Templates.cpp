@@ -10,6 +10,13 @@ void Templates::add(std::string name, TemplateBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> Templates::names() const {
+    std::vector<std::string> out;
+    out.reserve(builders_.size());
+    for (const auto& entry : builders_) out.push_back(entry.first);
+    return out;
+}
+
 Node* Templates::instantiate(const std::string& name, Node* parent) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {

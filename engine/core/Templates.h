@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Templates {
   public:
     void add(std::string name, TemplateBuilder builder);
     bool has(const std::string& name) const { return builders_.contains(name); }
+    // Every registered name, in order.
+    std::vector<std::string> names() const;
     // Builds the template under `parent` (null: top of the active scene). Returns null for an unknown name.
     Node* instantiate(const std::string& name, Node* parent);
 

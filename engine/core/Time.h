@@ -19,6 +19,12 @@ struct TimeState {
         time += deltaTime;
         ++frameCount;
     }
+    // Time that passed while no frame ran (a loop waiting with nothing to do): the clocks move on,
+    // the frame's deltas and count do not.
+    void skip(double realSeconds) {
+        unscaledTime += realSeconds;
+        time += realSeconds * timeScale;
+    }
 };
 
 class Time {

@@ -198,4 +198,8 @@ std::vector<std::string> DataFolder::list(std::string_view folder, bool recursiv
     return names;
 }
 
+void DataFolder::resetStatics() {
+    setPathForTests({});
+}
+
 }  // namespace engine::io

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace engine::io {
 
 class DataFolder {
@@ -15,6 +17,8 @@ class DataFolder {
     static std::filesystem::path path();
     // Tests point the folder elsewhere; an empty path returns to the normal choice.
     static void setPathForTests(std::filesystem::path folder);
+    // Drops the test override.
+    static void resetStatics();
 
     // Where `name` lives inside the folder. Names may start with "/" and use "\" (both are read as
     // separators inside the folder); a name that is empty or would leave the folder ("..") gives nothing.
@@ -29,6 +33,7 @@ class DataFolder {
     // File names below `folder` relative to it, sorted; with `recursive` also those in subfolders.
     static std::vector<std::string> list(std::string_view folder = "", bool recursive = false);
 };
+WORDGAME_RESET_MACHINE_STATICS(DataFolder);
 
 // Writes `bytes` to `target` through a temporary file in the same folder, synced before the rename,
 // so readers see the old or the new content, never a part. Logs and returns false on failure.

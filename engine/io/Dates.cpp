@@ -191,9 +191,15 @@ std::strong_ordering DateTime::operator<=>(const DateTime& other) const {
 }
 
 Clock::TimePoint DateTime::toTimePoint() const {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+    using Duration = Clock::TimePoint::duration;
+    // Every date of years 1 to 9999 fits in ticks; the clock's finer steps hold fewer years.
+    constexpr std::int64_t earliest = std::chrono::duration_cast<Ticks>(Duration::min()).count();
+    constexpr std::int64_t latest = std::chrono::duration_cast<Ticks>(Duration::max()).count();
     const std::int64_t fromEpoch = utcTicks(*this) - localTicks(DateTime{Date{1970, 1, 1}});
-    return Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(
-        std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>(fromEpoch)));
+    if (fromEpoch < earliest) return Clock::TimePoint::min();
+    if (fromEpoch > latest) return Clock::TimePoint::max();
+    return Clock::TimePoint(std::chrono::duration_cast<Duration>(Ticks(fromEpoch)));
 }
 
 DateTime localDateTime(Clock::TimePoint t) {

@@ -33,6 +33,8 @@ struct DateTime {
     std::strong_ordering operator<=>(const DateTime& other) const;
     bool operator==(const DateTime& other) const { return (*this <=> other) == 0; }
 
+    // The instant on the clock. The clock holds about 292 years either side of 1970; an instant
+    // before or after that (years up to 1677, from 2262 on) comes out as its earliest or latest.
     Clock::TimePoint toTimePoint() const;
 };
 

@@ -36,13 +36,13 @@ bool toInteger(const Json& value, Integer& out) {
         out = static_cast<Integer>(i);
         return true;
     }
-    // Writers of other platforms put whole numbers as 3.0 now and then.
+    // Writers of other platforms put whole numbers as 3.0 now and then. The range is checked against
+    // powers of two, which doubles hold exactly: the largest 64-bit integer rounds up to 2^63, which
+    // no 64-bit integer holds.
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<Integer>::min()) ||
-            d > static_cast<double>(std::numeric_limits<Integer>::max())) {
-            return false;
-        }
+        const double lowest = static_cast<double>(std::numeric_limits<Integer>::min());
+        if (std::trunc(d) != d || d < lowest || d >= -lowest) return false;
         out = static_cast<Integer>(d);
         return true;
     }

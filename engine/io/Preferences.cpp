@@ -38,7 +38,12 @@ std::unique_ptr<Preferences>& sharedStore() {
 }  // namespace
 
 Preferences::Preferences(fs::path databaseFile) : file_(std::move(databaseFile)) {
-    if (openDatabase() && loadAll()) return;
+    if (openDatabase() && loadAll()) {
+        const std::string problem = orderProblem();
+        if (problem.empty()) return;
+        rebuild(problem);
+        return;
+    }
     engine::log(engine::LogLevel::Error,
                 "preferences store " + file_.string() + " is damaged (" +
                     (db_ != nullptr ? std::string(sqlite3_errmsg(db_)) : std::string("cannot open")) +
@@ -118,6 +123,35 @@ bool Preferences::loadAll() {
         }
     }
     return rc == SQLITE_DONE;
+}
+
+std::string Preferences::orderProblem() {
+    // The quick check of loadAll does not look at the order of the rows; a store whose rows are out of
+    // order reads fine, but updates and deletions look keys up by that order and miss them.
+    Statement check(db_, "PRAGMA integrity_check(1)");
+    if (!check || sqlite3_step(check.handle) != SQLITE_ROW) return sqlite3_errmsg(db_);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+    if (verdict == nullptr) return "no verdict";
+    return std::string_view(verdict) == "ok" ? std::string() : std::string(verdict);
+}
+
+void Preferences::rebuild(const std::string& problem) {
+    engine::log(engine::LogLevel::Error, "preferences store " + file_.string() + " is damaged (" + problem +
+                                             "): its " + std::to_string(values_.size()) +
+                                             " values move to a new store, the old file is set aside");
+    auto kept = std::move(values_);
+    values_.clear();
+    closeDatabase();
+    moveAside();
+    if (openDatabase() && loadAll()) {
+        for (auto& [key, value] : kept) store(key, std::move(value));
+        if (save()) return;
+    }
+    engine::log(engine::LogLevel::Error, "preferences store " + file_.string() +
+                                             " cannot be rebuilt: the values read stay for this run only");
+    closeDatabase();
+    values_ = std::move(kept);
+    pending_.clear();
 }
 
 void Preferences::closeDatabase() {
@@ -229,6 +263,10 @@ bool Preferences::save() {
 
 bool Preferences::commitIfDirty() {
     return dirty() ? save() : true;
+}
+
+void Preferences::resetStatics() {
+    closeShared();
 }
 
 }  // namespace engine::io

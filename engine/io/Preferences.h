@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/StaticState.h"
+
 struct sqlite3;
 
 namespace engine::io {
@@ -17,7 +19,9 @@ class Preferences {
     using Value = std::variant<int, float, std::string>;
 
     // Opens (or creates) the store in `databaseFile`. A file that is not a healthy store is moved
-    // aside ("<name>.damaged-<time>"), logged, and the store starts empty, as on a first run.
+    // aside ("<name>.damaged-<time>"), logged, and the store starts empty, as on a first run; one
+    // whose rows still read but are out of order is set aside the same way, its values copied into
+    // the new store.
     explicit Preferences(std::filesystem::path databaseFile);
     // Closes without saving: unsaved changes are dropped, as after a crash.
     ~Preferences();
@@ -29,6 +33,8 @@ class Preferences {
     // Tests reopen the shared store (after changing the data folder, or to see what was saved).
     static void reopenShared();
     static void closeShared();
+    // Closes the shared store; the next use opens it from the data folder in use then.
+    static void resetStatics();
 
     // A missing key, or a key holding another type, reads as `fallback` (0 or empty by default).
     int getInt(std::string_view key, int fallback = 0) const;
@@ -55,6 +61,10 @@ class Preferences {
   private:
     bool openDatabase();
     bool loadAll();
+    // Empty when the rows are in order; else what the integrity check says.
+    std::string orderProblem();
+    // Moves the values read from a damaged store into a new one, keeping the old file aside.
+    void rebuild(const std::string& problem);
     void closeDatabase();
     void moveAside();
     void store(std::string_view key, Value value);
@@ -65,5 +75,6 @@ class Preferences {
     // Key -> new value, or nothing for a deletion; applied to the database by the next commit.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
 };
+WORDGAME_RESET_STATICS(Preferences);
 
 }  // namespace engine::io

@@ -121,4 +121,8 @@ std::vector<std::string> Resources::list(std::string_view folder) {
     return paths;
 }
 
+void Resources::resetStatics() {
+    setRootForTests({});
+}
+
 }  // namespace engine::io

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace engine::io {
 
 class Resources {
@@ -15,6 +17,8 @@ class Resources {
     // folder upwards. Empty when none is found (logged once).
     static std::filesystem::path root();
     static void setRootForTests(std::filesystem::path folder);
+    // Drops the test override.
+    static void resetStatics();
 
     // A resource path as the game names it: "\" becomes "/", leading "/" and "." parts are dropped.
     // Empty for a path that would leave the assets folder ("..").
@@ -29,5 +33,6 @@ class Resources {
     // Resource paths (normalised, without the extension) of the files directly in a folder, sorted.
     static std::vector<std::string> list(std::string_view folder);
 };
+WORDGAME_RESET_MACHINE_STATICS(Resources);
 
 }  // namespace engine::io

@@ -87,6 +87,11 @@ void Settings::apply(std::string_view jsonText, const std::string& source) {
         a.read("googleRewardedInterstitialUnit", out.googleRewardedInterstitialUnit);
         a.read("googleAppOpenUnit", out.googleAppOpenUnit);
     });
+    r.readRecord("testStore", testStore, [](json::RecordReader& t, TestStoreSettings& out) {
+        t.read("answerSeconds", out.answerSeconds);
+        t.read("initFailure", out.initFailure);
+        t.read("paymentFailure", out.paymentFailure);
+    });
     // The milestones are the game's to name: every text field of the object is one token.
     if (const auto analyticsField = document->find("analytics");
         analyticsField != document->end() && analyticsField->is_object()) {
@@ -152,6 +157,10 @@ const Settings& Settings::current() {
 
 void Settings::reload() {
     currentSettings() = load();
+}
+
+void Settings::resetStatics() {
+    currentSettings().reset();
 }
 
 }  // namespace engine::io

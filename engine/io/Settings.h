@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace engine::io {
 
 // The phone the desktop build pretends to be. An empty language or country leaves it to the system
@@ -43,6 +45,14 @@ struct AdSettings {
     std::string googleRewardedUnit, googleRewardedInterstitialUnit, googleAppOpenUnit;
 };
 
+// The desktop's test store: how long it takes to answer, in seconds, and the failure it plays by
+// reason name ("PurchasingUnavailable", "PaymentDeclined", ...; empty: none).
+struct TestStoreSettings {
+    double answerSeconds = 0.5;
+    std::string initFailure;
+    std::string paymentFailure;
+};
+
 struct Settings {
     std::string gameServerUrl;  // base address without a trailing "/"; empty: play offline
     std::string storeWebUrl;    // the store's web page for a package: this followed by the package id
@@ -52,6 +62,7 @@ struct Settings {
     DeviceSettings device;
     AnalyticsSettings analytics;
     AdSettings ads;
+    TestStoreSettings testStore;
 
     // Built in layers: empty values, then assets/settings.json, then settings.json in the data
     // folder, then the environment (WORDGAME_GAME_SERVER_URL, WORDGAME_STORE_WEB_URL,
@@ -65,11 +76,14 @@ struct Settings {
     static const Settings& current();
     // Tests change files or the environment and load again.
     static void reload();
+    // Forgets the loaded settings; the next use loads them again.
+    static void resetStatics();
 
     // Overlays one settings document on these values.
     void apply(std::string_view jsonText, const std::string& source);
     void applyEnvironment();
     bool isInstalled(std::string_view package) const;
 };
+WORDGAME_RESET_STATICS(Settings);
 
 }  // namespace engine::io

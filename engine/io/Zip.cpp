@@ -115,6 +115,36 @@ std::optional<LocalEntry> readLocalHeader(std::span<const std::uint8_t> b, std::
     return entry;
 }
 
+// The word data's texts are a few megabytes; a recorded size beyond this is damage, not data.
+constexpr std::uint64_t kMaxEntrySize = std::uint64_t{64} << 20;
+// Deflate writes at most 258 bytes per two bits, so one byte of data inflates to at most 1032.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+// Why an entry must not be opened, if it must not: its recorded size is more than its data in the
+// archive can hold (the reader would reserve that much before libzip finds the data short), or its
+// encryption is one libzip cannot undo (libzip 1.7 then leaks what it set up for the entry).
+std::optional<std::string> refusal(const zip_stat_t& stat, const LocalEntry& local, std::size_t archiveSize) {
+    const bool encrypted =
+        (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
+    if ((local.flags & kFlagStrongEncryption) != 0 ||
+        (encrypted && zip_encryption_method_supported(stat.encryption_method, 0) == 0)) {
+        return "unsupported encryption method";
+    }
+    const std::uint64_t size = local.uncompressedSize;
+    if (size > kMaxEntrySize) {
+        return "entry too large (" + std::to_string(size) + " bytes, at most " +
+               std::to_string(kMaxEntrySize) + ")";
+    }
+    const std::uint64_t stored = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : archiveSize;
+    if (stored > archiveSize) return "damaged archive (entry data larger than the archive)";
+    const std::uint16_t method = (stat.valid & ZIP_STAT_COMP_METHOD) != 0 ? stat.comp_method : kMethodStored;
+    const std::uint64_t most = method == kMethodStored     ? stored
+                               : method == kMethodDeflated ? stored * kMaxDeflateRatio
+                                                           : kMaxEntrySize;
+    if (size > most) return "damaged archive (recorded size larger than the entry's data can hold)";
+    return std::nullopt;
+}
+
 struct ArchiveCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -173,6 +203,7 @@ ZipTextResult readZipText(std::span<const std::uint8_t> archive, std::string_vie
         if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size != local->uncompressedSize) {
             return failure(where + "damaged archive (local and central sizes differ)");
         }
+        if (const auto reason = refusal(stat, *local, archive.size())) return failure(where + *reason);
 
         std::unique_ptr<zip_file_t, FileCloser> file(
             zip_fopen_index_encrypted(zip.get(), static_cast<zip_uint64_t>(i), 0,

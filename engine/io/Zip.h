@@ -18,8 +18,10 @@ struct ZipTextResult {
 // empty name or no content are skipped and the last entry with content gives the text (archives made
 // for the game hold one entry). Stored and deflated entries, plain or with traditional PKWARE
 // encryption, are read. Fails (ok false, error set, text empty) on no bytes, a wrong password, damaged
-// data, or an entry whose uncompressed size is not recorded in its local header. An archive without
-// any entry with content succeeds with empty text. Invalid UTF-8 in the text becomes U+FFFD.
+// data, an entry whose uncompressed size is not recorded in its local header, is more than its data in
+// the archive can hold or is over 64 MiB, or an entry with another encryption (strong encryption). An
+// archive without any entry with content succeeds with empty text. Invalid UTF-8 in the text becomes
+// U+FFFD.
 // Nothing is logged here: the caller knows which resource it was and logs the error.
 ZipTextResult readZipText(std::span<const std::uint8_t> archive, std::string_view password);
 

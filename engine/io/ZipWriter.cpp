@@ -71,12 +71,19 @@ std::vector<std::uint8_t> rawDeflate(std::string_view text) {
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflateInit2 failed");
     }
+    // The bound is where the output starts, not a promise: zlib 1.2.13 undercounts some short texts at
+    // this memory level, and the stream then needs more room to finish.
     std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(text.size())));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     z.avail_in = static_cast<uInt>(text.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int rc = deflate(&z, Z_FINISH);
+    int rc = Z_OK;
+    while (true) {
+        z.next_out = out.data() + z.total_out;
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        rc = deflate(&z, Z_FINISH);
+        if (rc != Z_OK && rc != Z_BUF_ERROR) break;
+        out.resize(out.size() * 2);
+    }
     const std::size_t written = z.total_out;
     deflateEnd(&z);
     if (rc != Z_STREAM_END) throw std::runtime_error("deflate did not finish");

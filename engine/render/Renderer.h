@@ -23,6 +23,9 @@ class Renderer {
     virtual void beginFrame(Color clearColor) = 0;
     virtual void draw(const DrawList& list) = 0;
     virtual void endFrame() = 0;
+    // The next frame differs from the last one only inside `regions` (screen pixels, y up). A backend
+    // that keeps its picture between frames may draw just there; the others draw the whole frame.
+    virtual void limitNextFrame(std::span<const ClipRect> /*regions*/) {}
 
     // A process-wide counter, so ids of textures of different backends never collide in caches.
     static TextureId nextTextureId();

@@ -67,16 +67,84 @@ int SdlRenderer::height() const {
     return h;
 }
 
+namespace {
+
+// Past this share of the target a frame is drawn whole: the regions would save little.
+constexpr double kMostOfTheFrame = 0.5;
+// Merged regions: each pass over the regions walks the whole list.
+constexpr std::size_t kMaxRegions = 6;
+
+long area(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Joins regions whose union costs no more than drawing both (overlapping or touching), then the
+// cheapest pairs until few enough are left.
+void mergeRegions(std::vector<SDL_Rect>& rects) {
+    while (rects.size() > 1) {
+        std::size_t bestI = 0, bestJ = 1;
+        long bestCost = area(unite(rects[0], rects[1])) - area(rects[0]) - area(rects[1]);
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long cost = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
+            }
+        if (bestCost > 0 && rects.size() <= kMaxRegions) return;
+        rects[bestI] = unite(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+}
+
+}  // namespace
+
+void SdlRenderer::limitNextFrame(std::span<const ClipRect> regions) {
+    regions_.clear();
+    if (!renderer_ || regions.empty() || !keepsPicture()) return;
+    const int w = width(), h = height();
+    const SDL_Rect target{0, 0, w, h};
+    for (const ClipRect& r : regions) {
+        // Whole pixels in SDL's y-down space, one more each way for filtering at the edges.
+        const int x0 = static_cast<int>(std::floor(r.x)) - 1;
+        const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1;
+        const int top = static_cast<int>(std::floor(static_cast<float>(h) - (r.y + r.h))) - 1;
+        const int bottom = static_cast<int>(std::ceil(static_cast<float>(h) - r.y)) + 1;
+        const SDL_Rect pixels{x0, top, x1 - x0, bottom - top};
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&pixels, &target, &inside)) regions_.push_back(inside);
+    }
+    mergeRegions(regions_);
+    long covered = 0;
+    for (const SDL_Rect& r : regions_) covered += area(r);
+    // Nothing left inside the target would draw nothing; let the frame be whole instead.
+    if (regions_.empty() || static_cast<double>(covered) > kMostOfTheFrame * area(target)) regions_.clear();
+}
+
 void SdlRenderer::beginFrame(Color clearColor) {
     if (!renderer_) return;
+    if (!keepsPicture()) regions_.clear();
     Color32 c = toBytes(clearColor);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    if (regions_.empty()) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // A clear ignores the clip rectangle: fill the regions instead.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& r : regions_) SDL_RenderFillRect(renderer_, &r);
 }
 
 void SdlRenderer::draw(const DrawList& list) {
-    if (!renderer_ || list.commands().empty()) return;
+    if (!renderer_ || list.commands().empty()) {
+        regions_.clear();
+        return;
+    }
     const float targetHeight = static_cast<float>(height());
     scratchVertices_.resize(list.vertices().size());
     for (std::size_t i = 0; i < list.vertices().size(); ++i) {
@@ -87,7 +155,27 @@ void SdlRenderer::draw(const DrawList& list) {
     scratchIndices_.assign(list.indices().begin(), list.indices().end());
     // Untextured triangles blend with the renderer's draw mode, which starts as "none".
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (regions_.empty()) {
+        drawCommands(list, nullptr);
+    } else {
+        for (const SDL_Rect& r : regions_) drawCommands(list, &r);
+    }
+    regions_.clear();  // a limit holds for one frame
+}
 
+void SdlRenderer::drawCommands(const DrawList& list, const SDL_Rect* region) {
+    const float targetHeight = static_cast<float>(height());
+    // Whether the triangles idx[from, to) may touch the region.
+    auto reaches = [&](const int* idx, int from, int to) {
+        if (!region) return true;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int k = from; k < to; ++k) {
+            const SDL_FPoint& p = scratchVertices_[static_cast<std::size_t>(idx[k])].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return x1 >= static_cast<float>(region->x) && x0 <= static_cast<float>(region->x + region->w) &&
+               y1 >= static_cast<float>(region->y) && y0 <= static_cast<float>(region->y + region->h);
+    };
     for (const DrawCommand& cmd : list.commands()) {
         if (cmd.indexCount == 0) continue;
         if (cmd.clip) {
@@ -97,10 +185,11 @@ void SdlRenderer::draw(const DrawList& list) {
             int top = static_cast<int>(std::floor(targetHeight - (cmd.clip->y + cmd.clip->h)));
             int bottom = static_cast<int>(std::ceil(targetHeight - cmd.clip->y));
             SDL_Rect r{x0, top, x1 - x0, bottom - top};
+            if (region && !SDL_IntersectRect(&r, region, &r)) continue;
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, region);
         }
         const Texture* texture = nullptr;
         if (cmd.texture != 0) {
@@ -112,7 +201,7 @@ void SdlRenderer::draw(const DrawList& list) {
         const int count = static_cast<int>(cmd.indexCount);
         int pending = 0;  // first index not yet drawn
         auto flush = [&](int upTo) {
-            if (upTo > pending)
+            if (upTo > pending && reaches(idx, pending, upTo))
                 SDL_RenderGeometry(renderer_, texture ? texture->sdl.get() : nullptr, scratchVertices_.data(),
                                    static_cast<int>(scratchVertices_.size()), idx + pending, upTo - pending);
         };
@@ -122,7 +211,7 @@ void SdlRenderer::draw(const DrawList& list) {
             SDL_Color color;
             if (rectOf(idx + i, texture, dst, src, color)) {
                 flush(i);
-                drawRect(texture, dst, src, color);
+                if (reaches(idx, i, i + 6)) drawRect(texture, dst, src, color);
                 i += 6;
                 pending = i;
             } else {
@@ -164,12 +253,16 @@ bool SdlRenderer::rectOf(const int* index, const Texture* texture, SDL_FRect& ds
         (top ? v0 : v1) = p->tex_coord.y;
     }
     if (corners != 0xF || x1 - x0 < kEps || y1 - y0 < kEps) return false;
+    // Whole pixels: SDL cuts a copy's place and size down separately, which would open a pixel's gap
+    // between a slice and its neighbour; snapping both edges keeps shared edges shared.
+    const float px0 = std::round(x0), px1 = std::round(x1), py0 = std::round(y0), py1 = std::round(y1);
     // Every vertex on an edge must share that edge's texture coordinate.
     for (const SDL_Vertex* p : v) {
         if (!near(p->tex_coord.x * 1000, (near(p->position.x, x0) ? u0 : u1) * 1000)) return false;
         if (!near(p->tex_coord.y * 1000, (near(p->position.y, y0) ? v0 : v1) * 1000)) return false;
     }
-    dst = {x0, y0, x1 - x0, y1 - y0};
+    if (px1 <= px0 || py1 <= py0) return false;
+    dst = {px0, py0, px1 - px0, py1 - py0};
     color = v[0]->color;
     if (!texture) return true;
     if (u1 <= u0 || v1 <= v0) return false;

@@ -22,6 +22,7 @@ class SdlRenderer : public Renderer {
     int height() const override;
     void beginFrame(Color clearColor) override;
     void draw(const DrawList& list) override;
+    void limitNextFrame(std::span<const ClipRect> regions) override;
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -29,6 +30,10 @@ class SdlRenderer : public Renderer {
     // The subclass creates the SDL renderer and hands it over; textures die before it does.
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     void releaseTextures();
+    // Whether the target holds the last frame's picture, so a frame may redraw only where it changed.
+    // SDL's software blits sample a clipped, scaled copy slightly differently from a whole one, so
+    // only backends with exact clipping (the accelerated ones) should say so.
+    virtual bool keepsPicture() const { return false; }
 
   private:
     struct TextureDeleter {
@@ -44,11 +49,14 @@ class SdlRenderer : public Renderer {
     bool rectOf(const int* index, const Texture* texture, SDL_FRect& dst, SDL_Rect& src,
                 SDL_Color& color) const;
     void drawRect(const Texture* texture, const SDL_FRect& dst, const SDL_Rect& src, SDL_Color color);
+    // Draws the list's commands, all of them or only inside `region` (SDL pixels, y down).
+    void drawCommands(const DrawList& list, const SDL_Rect* region);
 
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<TextureId, Texture> textures_;
     std::vector<SDL_Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
+    std::vector<SDL_Rect> regions_;  // this frame's redrawn regions; empty: the whole frame
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ class SpriteAtlas {
     // The plain white sprite that untextured graphics use.
     const Sprite& white() const { return get(kWhite); }
     bool wasReportedMissing(const std::string& name) const { return missing_.count(name) > 0; }
+    // Every name asked for that was not there, since the start or the last `forgetMissing`.
+    const std::set<std::string>& missingNames() const { return missing_; }
+    void forgetMissing() { missing_.clear(); }
 
     // Packs what changed and makes the textures of `renderer` (again when the renderer changed).
     void upload(Renderer& renderer);

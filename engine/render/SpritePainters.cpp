@@ -60,6 +60,21 @@ PixelImage paintRoundRect(int width, int height, const RoundRectStyle& s) {
     return img;
 }
 
+PixelImage paintHalo(int width, int height, float radius, float spread, Color color) {
+    PixelImage img(width, height);
+    float hw = width / 2.0f - spread, hh = height / 2.0f - spread;
+    if (hw <= 0 || hh <= 0 || spread <= 0) return img;
+    float cx = width / 2.0f, cy = height / 2.0f;
+    const float inner = spread * 0.5f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float d = roundRectDistance(x + 0.5f, y + 0.5f, cx, cy, hw, hh, radius);
+            float a = d >= 0 ? 1 - smoothstep(0, spread, d) : 1 - smoothstep(0, inner, -d);
+            if (a > 0) img.blend(x, y, color, a);
+        }
+    return img;
+}
+
 PixelImage paintRing(int diameter, float thickness, Color color, float arc) {
     PixelImage img(diameter, diameter);
     float c = diameter / 2.0f;

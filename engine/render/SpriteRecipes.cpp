@@ -162,6 +162,9 @@ int makeRecipe(const Context& ctx, const json& j) {
     PixelImage img;
     if (kind == "roundrect") {
         img = paintRoundRect(w, h, readShape(ctx, j));
+    } else if (kind == "halo") {
+        img = paintHalo(w, h, readFloat(j, "radius", 0), readFloat(j, "spread", 16),
+                        readColor(ctx, j, "color", colors::white));
     } else if (kind == "circle") {
         RoundRectStyle s = readShape(ctx, j);
         s.radius = std::max(w, h);

@@ -9,6 +9,8 @@
 // or "@name" of a palette entry; "size" is [w, h] or one number; "border" (nine-slice, pixels)
 // is one number or [left, bottom, right, top]:
 //   roundrect  radius, color, outline, outlineColor, shadow (blur px), shadowColor, shadowOffset [x, y]
+//   halo       radius, spread (px), color: a soft glow along the edge of a rounded rectangle inset by
+//              `spread`, fading out over `spread` outside and sooner inside, hollow in the middle
 //   circle     color, outline, outlineColor, shadow, shadowColor, shadowOffset
 //   ring       color, thickness
 //   gradient   from, to, direction ("vertical" bottom to top, "horizontal", "radial"), radius
@@ -43,6 +45,7 @@ struct RoundRectStyle {
 // Painters used by the recipes, public for tests and for code that makes sprites at run time.
 PixelImage paintRoundRect(int width, int height, const RoundRectStyle& style);
 PixelImage paintRing(int diameter, float thickness, Color color, float arc = 1);
+PixelImage paintHalo(int width, int height, float radius, float spread, Color color);
 // The picture shrunk about its centre (negative factors count as positive), on the same canvas.
 PixelImage transformed(const PixelImage& image, float scaleX, float scaleY, float alpha);
 PixelImage paintGradient(int width, int height, Color from, Color to, const std::string& direction,

@@ -98,6 +98,7 @@ void wrapParagraph(FontLibrary& fonts, const TextLayoutOptions& o, std::u32strin
             next = after;
         }
         pushLine(fonts, o, para.substr(lineStart, end - lineStart), out);
+        out.cutWord = true;
         lineStart = end;
         lastFit = lineStart;
         if (end >= candidate) ++p;

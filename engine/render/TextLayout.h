@@ -21,6 +21,7 @@ struct TextLayoutResult {
     float height = 0;  // lines x line height x spacing
     float lineHeight = 0;
     float ascent = 0;
+    bool cutWord = false;  // a piece with no break point was wider than the wrap width and was cut
 };
 
 struct TextLayoutOptions {

@@ -2,6 +2,8 @@
 #include "engine/render/LogFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -9,6 +11,24 @@ namespace {
 // Portrait 9:16, as large as fits in most of the usable screen height.
 constexpr float kScreenShare = 0.9f;
 constexpr float kAspect = 9.0f / 16.0f;
+
+// Whether the back buffer still holds the picture after a present (many drivers swap between
+// buffers, so it does not): clears it to a marker colour, presents three times without drawing (a
+// chain of up to three buffers would lose it) and reads the marker back each time.
+bool presentKeepsPicture(SDL_Renderer* renderer) {
+    constexpr Uint8 kMarker[3] = {17, 34, 51};
+    SDL_SetRenderDrawColor(renderer, kMarker[0], kMarker[1], kMarker[2], 255);
+    SDL_RenderClear(renderer);
+    for (int i = 0; i < 3; ++i) {
+        SDL_RenderPresent(renderer);
+        Uint8 pixel[4] = {};
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel) != 0)
+            return false;
+        if (pixel[0] != kMarker[0] || pixel[1] != kMarker[1] || pixel[2] != kMarker[2]) return false;
+    }
+    return true;
+}
 }  // namespace
 
 WindowRenderer::WindowRenderer(const std::string& title) {
@@ -39,6 +59,14 @@ WindowRenderer::WindowRenderer(const std::string& title) {
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) logWarningf("renderer not created: %s", SDL_GetError());
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        // SDL's software blits are not exact under clipping: there every frame is drawn whole.
+        presentKeeps_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && presentKeepsPicture(renderer);
+        logInfo(std::string("window drawn by SDL's ") + info.name + " renderer" +
+                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the display" : "") +
+                (presentKeeps_ ? ", redrawing only what changed" : ""));
+    }
     attach(renderer);
 }
 
@@ -49,8 +77,20 @@ WindowRenderer::~WindowRenderer() {
     if (window_ || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void WindowRenderer::beginFrame(Color clearColor) {
+    // A new size loses the picture; now and then it is drawn whole anyway, in case the driver did
+    // not keep it after all.
+    const int w = width(), h = height();
+    if (w != keptWidth_ || h != keptHeight_ || ++framesSinceWhole_ >= kWholeEvery) pictureKept_ = false;
+    if (!pictureKept_) framesSinceWhole_ = 0;
+    keptWidth_ = w, keptHeight_ = h;
+    SdlRenderer::beginFrame(clearColor);
+}
+
 void WindowRenderer::endFrame() {
-    if (sdl()) SDL_RenderPresent(sdl());
+    if (!sdl()) return;
+    SDL_RenderPresent(sdl());
+    pictureKept_ = presentKeeps_;
 }
 
 WindowEvent WindowRenderer::pointerEvent(WindowEvent::Kind kind, float windowX, float windowY) const {
@@ -60,6 +100,20 @@ WindowEvent WindowRenderer::pointerEvent(WindowEvent::Kind kind, float windowX, 
     float sx = static_cast<float>(width()) / std::max(ww, 1);
     float sy = static_cast<float>(height()) / std::max(wh, 1);
     return {kind, windowX * sx, height() - windowY * sy};
+}
+
+void WindowRenderer::waitForEvent(double seconds) {
+    // Rounded up: waking a little late for due work is harmless, early would spin once more.
+    const double ms = std::ceil(std::clamp(seconds, 0.0, 60.0) * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
+void WindowRenderer::wake() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
 }
 
 void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& sink) {
@@ -113,6 +167,12 @@ void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& s
                         pointerEvent(up ? K::PointerUp : K::PointerMove, e.tfinger.x * ww, e.tfinger.y * wh));
                 }
                 break;
+            // The driver lost the picture (or every texture): draw the next frame whole.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                pictureKept_ = false;
+                sink({K::Exposed});
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -129,6 +189,9 @@ void WindowRenderer::pollEvents(const std::function<void(const WindowEvent&)>& s
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         sink({K::Resized});
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        sink({K::Exposed});
                         break;
                     default:
                         break;

@@ -123,6 +123,13 @@ int TweenManager::killTarget(const Node& node, bool complete) {
     return count;
 }
 
+double TweenManager::secondsUntilWork() const {
+    // A tween in its delay counts too: its playhead moves with the frames.
+    for (const auto& t : tweens_)
+        if (!t->killed && !t->parent && !t->paused) return 0;
+    return kNoWorkDue;
+}
+
 std::size_t TweenManager::activeCount() const {
     return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
                                                   [](const auto& t) { return !t->killed && !t->parent; }));

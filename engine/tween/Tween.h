@@ -144,6 +144,8 @@ class TweenManager final : public EngineExtension {
     int killTarget(const Node& node, bool complete);
     std::size_t activeCount() const;
     void clear() { tweens_.clear(); }
+    // 0 while a tween plays or waits out its delay.
+    double secondsUntilWork() const override;
 
   private:
     Engine& engine_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -51,6 +52,8 @@ void ParticleEmitter::emit(int count) {
 
 void ParticleEmitter::update() {
     simulate(Time::deltaTime());
+    // Between sparse spawns nothing may move on screen, yet the next spawn is due.
+    if (isAlive()) Engine::current().wakeWithin(0);
 }
 
 void ParticleEmitter::simulate(float dt) {

@@ -93,6 +93,8 @@ void UIRuntime::setRenderer(Renderer* renderer) {
     if (renderer == renderer_) return;
     textCache_.reset();
     renderer_ = renderer;
+    redraw_ = true;
+    lastDrawn_ = false;
     if (renderer_) textCache_ = std::make_unique<TextCache>(*renderer_, FontLibrary::shared());
 }
 
@@ -184,6 +186,7 @@ void UIRuntime::buildDrawList(DrawList& out) {
     std::optional<ClipRect> active;
     std::vector<Vertex> verts;
     for (const DrawItem& item : items) {
+        out.beginObject(item.graphic);
         if (item.alpha <= 0.001f) continue;
         if (item.clip && item.clip->empty()) continue;
         const RectTransform& rt = item.graphic->node().rect();
@@ -221,12 +224,23 @@ void UIRuntime::buildDrawList(DrawList& out) {
 
 void UIRuntime::draw() {
     prepare();
+    lastDrawn_ = false;
     if (!renderer_) return;
     if (atlas_) atlas_->upload(*renderer_);
-    renderer_->beginFrame(clearColor_);
     buildDrawList(drawList_);
-    renderer_->draw(drawList_);
-    renderer_->endFrame();
+    const bool paired =
+        !redraw_ && clearColor_ == shownClear_ && drawList_.changedRegions(shownList_, changed_);
+    if (!paired || !changed_.empty()) {
+        if (!paired) changed_.clear();  // all of it
+        renderer_->limitNextFrame(changed_);
+        renderer_->beginFrame(clearColor_);
+        renderer_->draw(drawList_);
+        renderer_->endFrame();
+        std::swap(drawList_, shownList_);
+        shownClear_ = clearColor_;
+        redraw_ = false;
+        lastDrawn_ = true;
+    }
     if (textCache_) textCache_->endFrame();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The UI's part of the frame: before pointer events and before drawing it fits the top-level
 // canvases to the screen and runs the layouts; it feeds pointer events to the live event system,
-// finds what a point touches, and draws every canvas in sort order into the renderer.
+// finds what a point touches, and draws every canvas in sort order into the renderer. A frame whose
+// picture is the one on screen already is not drawn again; one that changes only parts of it tells
+// the renderer where.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,8 +58,15 @@ class UIRuntime final : public EngineExtension {
     std::vector<Graphic*> raycastAll(Vec2 screenPoint);
     // Builds the frame's triangles (the draw step calls it; the benchmark too).
     void buildDrawList(DrawList& out);
-    // The whole draw step: prepare, build and hand the frame to the renderer.
+    // The whole draw step: prepare, build and hand the frame to the renderer unless it shows what the
+    // last one showed.
     void draw();
+    // The next draw hands its frame over even when nothing changed (the window lost its contents).
+    void requestRedraw() { redraw_ = true; }
+    // Whether the last draw step handed a new picture to the renderer.
+    bool lastFrameDrawn() const { return lastDrawn_; }
+    // 0 while the picture changes from frame to frame (something animates), else no work.
+    double secondsUntilWork() const override { return lastDrawn_ ? 0 : kNoWorkDue; }
     std::size_t lastGraphicCount() const { return lastGraphics_; }
     // Text runs held as textures for the current renderer.
     std::size_t cachedTextRuns() const;
@@ -78,6 +87,11 @@ class UIRuntime final : public EngineExtension {
     std::vector<Ref<Canvas>> canvases_;
     UIMesh scratch_;
     DrawList drawList_;
+    DrawList shownList_;  // what the renderer shows
+    std::vector<ClipRect> changed_;
+    Color shownClear_;
+    bool redraw_ = true;
+    bool lastDrawn_ = false;
     std::size_t lastGraphics_ = 0;
 };
 

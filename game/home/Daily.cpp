@@ -30,4 +30,8 @@ bool Daily::Open() {
     return opened;
 }
 
+void Daily::resetStatics() {
+    dailytype = -1;
+}
+
 }  // namespace game::home

@@ -2,6 +2,7 @@
 // The home screen's prompts: the forced-update dialog of its entry pop-up chain (`gengxpanl`) and
 // the quit confirmation of its back key (`quitPanl`).
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace engine {
@@ -38,7 +39,14 @@ class gengxpanl final : public Dialog {
 
   private:
     bool closable() const;
+
+  public:
+    static void resetStatics() {
+        flag = 0;
+        num = 0;
+    }
 };
+WORDGAME_RESET_STATICS(gengxpanl);
 
 class quitPanl final : public Dialog {
   public:
@@ -53,7 +61,11 @@ class quitPanl final : public Dialog {
 
   protected:
     void onEnable() override;
+
+  public:
+    static void resetStatics() { tran.reset(); }
 };
+WORDGAME_RESET_STATICS(quitPanl);
 
 // The templates "gengxPanl" and "quit".
 void registerHomePromptTemplates(engine::Templates& templates);

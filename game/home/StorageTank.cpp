@@ -68,4 +68,8 @@ void StorageTankAnim::Full(std::function<void()> callback) {
     }
 }
 
+void StorageTank::resetStatics() {
+    first = false;
+}
+
 }  // namespace game::home

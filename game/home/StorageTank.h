@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace engine {
@@ -18,10 +19,12 @@ class StorageTank : public Dialog {
     static constexpr int kFull = 1000;
     // The dialog opens in its introduction form.
     static inline bool first = false;
+    static void resetStatics();
 
     // The first time, and once when the tank has just become full.
     static bool Open();
 };
+WORDGAME_RESET_STATICS(StorageTank);
 
 class StorageTankAnim : public engine::Behaviour {
   public:

@@ -4,6 +4,7 @@
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/strategy/chelue.h"
+#include "game/home/WeeklyManager.h"
 #include "game/level/finishparent.h"
 #include "game/services/AD.h"
 
@@ -73,6 +74,25 @@ bool Theme_WeeklyBuy::Open() {
 void Theme_WeeklyBuy::AfterHide() {
     if (!ExitOpenDialog()) ShareClass::zhepanlset(false);
     if (beforFinish) finishparent::NewOpen();
+}
+
+void Theme_WeeklyBuy::resetStatics() {
+    beforFinish = false;
+}
+
+bool Theme_Weekly::Open() {
+    const WeeklyConfig& card = WeeklyManager::config();
+    const bool taken = WeeklyManager::day >= 0 && WeeklyManager::day < 31 &&
+                       (card.dailyRewardRecord >> WeeklyManager::day & 1) != 0;
+    if (!WeeklyManager::subscribed || taken) return false;
+    return Dialog::Creat("Weekly", 0, true) != nullptr;
+}
+
+bool Theme_WeeklyRenew::OpenRenew() {
+    if (!WeeklyManager::config().expireTip || !Dialog::Available("WeeklyRenew")) return false;
+    WeeklyManager::config().expireTip = false;
+    WeeklyManager::Save();
+    return Dialog::Creat("WeeklyRenew", 0, true) != nullptr;
 }
 
 }  // namespace game::home

@@ -1,6 +1,7 @@
 #pragma once
 // The home theme's notices that the level start and end chains may open: each `Open` is a
 // predicate that returns whether it opened its dialog.
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
@@ -32,11 +33,23 @@ class Theme_RecordAward : public Dialog {
 class Theme_WeeklyBuy : public Dialog {
   public:
     static inline bool beforFinish = false;
+    static void resetStatics();
     static bool Open();
     void AfterHide() override;
 };
+WORDGAME_RESET_STATICS(Theme_WeeklyBuy);
 
-// The connect pause menu "Pause".
-class PauseParent : public Dialog {};
+// The weekly card's daily reward "Weekly", from the home screen's entry chain.
+class Theme_Weekly : public Dialog {
+  public:
+    // While subscribed, once per card day; true when it opened.
+    static bool Open();
+};
+
+// The renewal notice "WeeklyRenew" of a card that has run out, from the home screen's entry chain.
+class Theme_WeeklyRenew : public Dialog {
+  public:
+    static bool OpenRenew();
+};
 
 }  // namespace game::home

@@ -8,6 +8,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/language/Languages.h"
 #include "game/core/state/ShareClass.h"
+#include "game/home/taskInformation.h"
 
 namespace game::home {
 
@@ -33,6 +34,19 @@ void WeekendQuest::MoveAction() {
     if (engine::Image* image = fill.get())
         engine::tween::fillAmount(*image, static_cast<float>(progress) / static_cast<float>(target), kSlide)
             .setDelay(kSlide);
+}
+
+bool WeekendYd::open() {
+    // The quest store's `weekflag` tells that a weekend quest runs for this player today.
+    if (!ShareClass::isQuest || ShareClass::languenow != lang::English ||
+        !taskInformation::instance().weekflag)
+        return false;
+    auto& prefs = engine::io::Preferences::shared();
+    if (!prefs.hasKey("weekquestyd4_9") && Dialog::Available("WeekendYd")) {
+        prefs.setInt("weekquestyd4_9", 1);
+        Dialog::Creat("WeekendYd", 0, true);
+    }
+    return true;
 }
 
 }  // namespace game::home

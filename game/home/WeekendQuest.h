@@ -3,6 +3,7 @@
 // fifth of the target, fills and slides out again.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/dialogs/Dialog.h"
 
 namespace engine {
 class Image;
@@ -22,6 +23,14 @@ class WeekendQuest : public engine::Behaviour {
     float hiddenX = -700;  // anchored x off the screen's edge
 
     void MoveAction();
+};
+
+// The weekend quest's introduction "WeekendYd", from the home screen's entry chain.
+class WeekendYd : public Dialog {
+  public:
+    // While a weekend quest runs in English: shows the introduction the first time and answers true
+    // every time, so the rest of the chain waits for a day without it.
+    static bool open();
 };
 
 }  // namespace game::home

@@ -65,6 +65,19 @@ void WeeklyManager::Init() {
     }
 }
 
+void WeeklyManager::startMembership() {
+    constexpr long long kWeekSeconds = 7LL * 86400;
+    WeeklyConfig& record = config();
+    const auto now = engine::io::localNow();
+    record.membershipExpireDate = engine::io::addSeconds(now, kWeekSeconds);
+    record.userPurchaseTime = now;
+    record.hasRecord = true;
+    record.dailyRewardRecord = 0;
+    subscribed = true;
+    day = 0;
+    Save();
+}
+
 void WeeklyManager::Save() {
     if (!cached()) return;
     const WeeklyConfig& r = *cached();
@@ -75,6 +88,12 @@ void WeeklyManager::Save() {
     doc["dailyRewardRecord"] = r.dailyRewardRecord;
     doc["expireTip"] = r.expireTip;
     engine::io::Preferences::shared().setString(kKey, engine::io::json::toCompactText(doc));
+}
+
+void WeeklyManager::resetStatics() {
+    cached().reset();
+    subscribed = false;
+    day = 0;
 }
 
 }  // namespace game::home

@@ -2,6 +2,7 @@
 // The weekly card's subscription state, restored at start-up from the stored record "WeeklyData".
 #include <optional>
 
+#include "engine/core/StaticState.h"
 #include "engine/io/Dates.h"
 
 namespace game::home {
@@ -23,15 +24,14 @@ class WeeklyManager {
     // The record, read from "WeeklyData" on first use (an empty one when absent or unreadable).
     static WeeklyConfig& config();
     static void Save();
+    // A bought card: the membership runs from now for seven days, with no daily reward taken yet.
+    static void startMembership();
 
-    static void resetForTests() {
-        cached().reset();
-        subscribed = false;
-        day = 0;
-    }
+    static void resetStatics();
 
   private:
     static std::optional<WeeklyConfig>& cached();
 };
+WORDGAME_RESET_STATICS(WeeklyManager);
 
 }  // namespace game::home

@@ -50,4 +50,9 @@ bool WordPass::Open() {
     return Dialog::Creat("WordPass", 0, false) != nullptr;
 }
 
+void WordPass::resetStatics() {
+    config.clear();
+    configLoaded = false;
+}
+
 }  // namespace game::home

@@ -2,6 +2,7 @@
 // The word pass: its level table, shipped as "Config/WordPassRewardConfig", and its opener.
 #include <vector>
 
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace game::home {
@@ -21,6 +22,7 @@ class WordPass : public Dialog {
   public:
     static inline std::vector<WordPassConfig> config;
     static inline bool configLoaded = false;
+    static void resetStatics();
 
     static void LoadConfig();
     // How many levels `exe` points reach.
@@ -28,5 +30,6 @@ class WordPass : public Dialog {
     // Opens the word pass "WordPass" without its opening animation.
     static bool Open();
 };
+WORDGAME_RESET_STATICS(WordPass);
 
 }  // namespace game::home

@@ -34,4 +34,8 @@ bool giftPanl::giftday() {
     return Dialog::Creat("GiftPanl", 0, true) != nullptr;
 }
 
+void giftPanl::resetStatics() {
+    startcoin = false;
+}
+
 }  // namespace game::home

@@ -72,4 +72,8 @@ int shangcParent::timeSecond() {
     return t;
 }
 
+void shangcParent::resetStatics() {
+    successBuyLevelDic = false;
+}
+
 }  // namespace game::home

@@ -47,7 +47,7 @@ taskInformation& taskInformation::instance() {
     return *store;
 }
 
-void taskInformation::resetForTests() {
+void taskInformation::resetStatics() {
     slot().reset();
 }
 

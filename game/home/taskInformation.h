@@ -4,6 +4,8 @@
 // "TaskReceive" for the quest button.
 #include <memory>
 
+#include "engine/core/StaticState.h"
+
 namespace game::home {
 
 class taskInformation {
@@ -30,7 +32,7 @@ class taskInformation {
     int weeklevelforFb = 0;  // weekend progress before a login, kept across the restore
     bool claimable = false;  // a reward waits to be claimed
 
-    static void resetForTests();
+    static void resetStatics();
 
   private:
     void init();
@@ -39,5 +41,6 @@ class taskInformation {
     static bool active();
     static std::unique_ptr<taskInformation>& slot();
 };
+WORDGAME_RESET_STATICS(taskInformation);
 
 }  // namespace game::home

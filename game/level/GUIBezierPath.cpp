@@ -196,4 +196,8 @@ std::vector<Vec3> GUIBezierPathTool::bezierPathForPoints(const std::vector<Vec3>
     return out;
 }
 
+void GUIBezierPath::resetStatics() {
+    single.reset();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class LineStrip;
@@ -21,6 +22,7 @@ namespace game {
 class GUIBezierPath final : public engine::Behaviour {
   public:
     static inline engine::Ref<GUIBezierPath> single;
+    static void resetStatics();
 
     bool iskeyxian = false;
     bool isGuide = false;
@@ -61,6 +63,7 @@ class GUIBezierPath final : public engine::Behaviour {
     void update() override;
     void onDestroy() override;
 };
+WORDGAME_RESET_STATICS(GUIBezierPath);
 
 class GUIBezierPathTool final {
   public:

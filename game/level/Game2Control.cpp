@@ -8,10 +8,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/runtime/ApplicationManager.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
-#include "game/core/debug/testEvent.h"
+#include "game/core/widgets/Frame.h"
 #include "game/level/Guides.h"
 #include "game/level/Hints.h"
 #include "game/level/KeyParent.h"
@@ -139,7 +140,8 @@ void Game2Control::WrongLength(const std::u32string& word) {
         frame->rect().setSizeDelta({width + 20, height / static_cast<float>(cells) + 20});
         frame->rect().setAnchoredPosition(centre / static_cast<float>(cells));
         frame->setAsFirstSibling();
-        auto* img = frame->component<engine::Image>();
+        const Frame* parts = frame->component<Frame>();
+        engine::Image* img = parts != nullptr ? parts->img.get() : nullptr;
         if (img) img->setColor({1, 1, 1, 0});
         engine::Ref<engine::Node> held(frame);
         auto seq = engine::tween::sequence(frame);
@@ -203,6 +205,11 @@ void Game2Control::burstDone() {
 
 void Game2Control::onDestroy() {
     prefs().setInt("NewSkipTimeLevelRecordConnect", LevelTime);
+}
+
+void Game2Control::resetStatics() {
+    LevelTime = 0;
+    wrongTime = 0;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/level/gameCtroP.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Game2Control final : public gameCtroP {
   public:
     static inline int LevelTime = 0;
     static inline int wrongTime = 0;
+    static void resetStatics();
 
     engine::Ref<engine::Node> SkipLevelBtn;
     std::string frameTemplate;
@@ -53,5 +55,6 @@ class Game2Control final : public gameCtroP {
     void burstDone();
     int burstLeft_ = 0;
 };
+WORDGAME_RESET_STATICS(Game2Control);
 
 }  // namespace game

@@ -23,6 +23,9 @@
 #include "game/core/startup/GameMatch.h"
 #include "game/core/state/scjinbi.h"
 #include "game/level/Adbtn.h"
+#include "game/core/widgets/GuideFinger.h"
+#include "game/core/widgets/PriceTag.h"
+#include "game/level/BoardReport.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GUIBezierPath.h"
@@ -34,6 +37,7 @@
 #include "game/level/tishi.h"
 #include "game/level/valueKeyarry.h"
 #include "game/level/xsTextP.h"
+#include "game/services/Special.h"
 
 namespace game {
 namespace {
@@ -64,13 +68,68 @@ engine::Button& roundButton(Node& parent, const std::string& name, Vec2 pos, con
     return button;
 }
 
-// A small count or price box on a button's corner.
-engine::Text& cornerBox(Node& button, const std::string& name, Color colour) {
-    Node& box = place(button, name, {0.5f, 0.5f}, {48, -48}, {92, 56});
+// A small box on a button's corner: a count, or a price with its coin.
+engine::Text& cornerBox(Node& button, const std::string& name, Color colour, bool price) {
+    Node& box = place(button, name, {0.5f, 0.5f}, {price ? 40.f : 48.f, -48}, {price ? 124.f : 92.f, 56});
     image(box, "ui/pill", colour, true).setRaycastTarget(false);
+    if (price) return priceTag(box, 32, Color{1, 1, 1, 1});
     Node& t = box.addChild("Text");
     t.rect().stretch();
+    t.rect().setOffsetMin({10, 0});
+    t.rect().setOffsetMax({-10, 0});
     return label(t, "", 32, Color{1, 1, 1, 1});
+}
+
+// The reward meter and the collect buttons along the bottom of the bonus box.
+void buildBonusReward(Node& box, Epanl& panel) {
+    Node& meter = place(box, "Meter", {0.5f, 0}, {0, 110}, {760, 120});
+    panel.jinDuObj = engine::Ref<engine::CanvasGroup>(&meter.addBehaviour<engine::CanvasGroup>());
+    Node& track = place(meter, "Track", {0.5f, 0.5f}, {-60, 0}, {560, 56});
+    image(track, "ui/pill", paletteColor("primaryDark").withAlpha(0.25f), true);
+    Node& fill = place(track, "Fill", {0.5f, 0.5f}, {0, 0}, {560, 56});
+    auto& bar = image(fill, "ui/pill", paletteColor("success"), true);
+    bar.setType(engine::Image::Type::Filled);
+    bar.setFillMethod(engine::Image::FillMethod::Horizontal);
+    panel.jinduBar = engine::Ref<engine::Image>(&bar);
+    Node& progress = place(track, "Text", {0.5f, 0.5f}, {0, 0}, {520, 50});
+    panel.BounsjinduText = engine::Ref<engine::Text>(&label(progress, "", 36, Color{1, 1, 1, 1}));
+    Node& reward = place(meter, "Reward", {0.5f, 0.5f}, {290, 0}, {160, 70});
+    panel.cointextJindu = engine::Ref<engine::Text>(&priceTag(reward, 40, paletteColor("ink")));
+    panel.coinPos = engine::Ref<Node>(&reward);
+
+    auto collectButton = [&](Node& parent, std::string_view name, Vec2 at, Color colour) -> engine::Button& {
+        engine::Button& b = look::textButton(parent, name, "", at, {340, 120}, colour);
+        Node* text = b.node().find("label");
+        if (text != nullptr) text->setActive(false);
+        Node& amount = place(b.node(), "Amount", {0.5f, 0.5f}, {0, 0}, {300, 80});
+        priceTag(amount, 44, Color{1, 1, 1, 1});
+        return b;
+    };
+    engine::Button& single = collectButton(box, "Collect", {0, -300}, paletteColor("success"));
+    single.node().addBehaviour<engine::CanvasGroup>();
+    single.onClick.connect(panel, &Epanl::CollectBounsReward);
+    panel.collectBounsBtn = engine::Ref<engine::Button>(&single);
+    panel.cointextButton =
+        engine::Ref<engine::Text>(single.node().find("Amount")->componentInChildren<engine::Text>(true));
+    single.node().setActive(false);
+
+    Node& pair = place(box, "RewardAndVideo", {0.5f, 0}, {0, 110}, {800, 130});
+    panel.rewardAndVideoGroup = engine::Ref<engine::CanvasGroup>(&pair.addBehaviour<engine::CanvasGroup>());
+    engine::Button& plain = collectButton(pair, "Collect", {-190, 0}, paletteColor("success"));
+    plain.onClick.connect(panel, &Epanl::RewardCollectBounsReward);
+    panel.VideocollectBounsBtn = engine::Ref<engine::Button>(&plain);
+    panel.VideoRewardcointext =
+        engine::Ref<engine::Text>(plain.node().find("Amount")->componentInChildren<engine::Text>(true));
+    panel.rewardcoinPos = engine::Ref<Node>(&plain.node());
+    engine::Button& video = collectButton(pair, "Video", {190, 0}, paletteColor("primary"));
+    Node& icon = place(video.node(), "Icon", {0, 0.5f}, {44, 0}, {56, 56});
+    image(icon, "emoji/video");
+    video.onClick.connect(panel, &Epanl::RewardVideoCollect);
+    panel.VideoBtn = engine::Ref<engine::Button>(&video);
+    panel.Videocointext =
+        engine::Ref<engine::Text>(video.node().find("Amount")->componentInChildren<engine::Text>(true));
+    panel.VideocoinPos = engine::Ref<Node>(&video.node());
+    pair.setActive(false);
 }
 
 void buildBonusPanel(Node& canvas, Epanl& panel) {
@@ -80,7 +139,9 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     catcher.rect().stretch();
     catcher.addBehaviour<engine::TouchArea>();
     catcher.addBehaviour<engine::Button>().onClick.connect(panel, [](Epanl& p) { p.dianji(0); });
-    Node& box = place(root, "Box", {0.5f, 0.5f}, {0, -120}, {880, 820});
+    // Bottom-anchored: the panel lifts the box above the banner when it opens.
+    Node& box = place(root, "Box", {0.5f, 0}, {0, 230}, {880, 820});
+    box.rect().setPivot({0.5f, 0});
     image(box, "ui/panel", Color{1, 1, 1, 1}, true);
     box.addBehaviour<engine::Button>();  // a tap on the box does not close the panel
     panel.valuePanl = engine::Ref<Node>(&box);
@@ -90,7 +151,7 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     panel.Ewordnum = engine::Ref<engine::Text>(&label(count, "", 40, paletteColor("primary")));
     Node& grid = box.addChild("Grid");
     grid.rect().setAnchors({0, 0}, {1, 1});
-    grid.rect().setOffsetMin({40, 40});
+    grid.rect().setOffsetMin({40, 200});
     grid.rect().setOffsetMax({-40, -190});
     auto& layout = grid.addBehaviour<engine::GridLayoutGroup>();
     layout.cellSize = {260, 60};
@@ -99,6 +160,7 @@ void buildBonusPanel(Node& canvas, Epanl& panel) {
     layout.constraintCount = 3;
     panel.Gridtran = engine::Ref<Node>(&grid);
     panel.Etextp = std::string(level_templates::kBonusLabel);
+    buildBonusReward(box, panel);
     (void)canvas;
     root.setActive(false);
 }
@@ -116,6 +178,7 @@ void buildGame2Scene(engine::Scene& scene) {
     auto& match = canvas.addBehaviour<GameMatch>();
     scene.createNode("EventSystem").addBehaviour<engine::EventSystem>();
     BgmController::addToScene(scene, BgmController::kMusic);
+    BoardReport::addIfAsked(scene);
 
     Node& background = canvas.addChild("Background");
     background.rect().stretch();
@@ -144,11 +207,14 @@ void buildGame2Scene(engine::Scene& scene) {
     image(pause, "ui/circleShadow");
     auto& pauseButton = pause.addBehaviour<engine::Button>();
     image(place(pause, "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}), "emoji/pause").setRaycastTarget(false);
-    Node& titleNode = place(top, "Title", {0.5f, 0.5f}, {0, 0}, {520, 100});
+    // The title takes the room between the pause button and the coin counter.
+    constexpr float kTitleLeft = 230, kTitleRight = kReference.x - 30 - scjinbi::kCounterSize.x - 10;
+    Node& titleNode = place(top, "Title", {0, 0.5f}, {kTitleLeft, 0}, {kTitleRight - kTitleLeft, 100});
     engine::Text& title = label(titleNode, "", 64, Color{1, 1, 1, 1});
+    title.setWrap(false);
     titleNode.addBehaviour<engine::Shadow>().effectDistance = {0, -4};
     scjinbi& wallet = scjinbi::build(top);
-    wallet.node().rect().place({1, 0.5f}, {-30, 0}, {320, 96});
+    wallet.node().rect().place({1, 0.5f}, {-30, 0}, scjinbi::kCounterSize);
 
     // Wheel area at the bottom.
     Node& keyParent = canvas.addChild("KeyParent");
@@ -209,9 +275,9 @@ void buildGame2Scene(engine::Scene& scene) {
     hint.yim = engine::Ref<engine::Image>(&hintGlowImage);
     hint.deng = engine::Ref<Node>(hintButton.node().find("Icon"));
     hint.HintPriceText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", paletteColor("accent")));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Price", paletteColor("accent"), true));
     hint.HintCountText =
-        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", paletteColor("success")));
+        engine::Ref<engine::Text>(&cornerBox(hintButton.node(), "Count", paletteColor("success"), false));
     engine::Button& countButton = roundButton(wheelArea, "KeyNum", {430, -110}, "ui/dot", 130);
     auto& countView = countButton.node().addBehaviour<KeyNumBtn>();
     Node& cover = place(countButton.node(), "Cover", {0.5f, 0.5f}, {0, 0}, {130, 130});
@@ -220,21 +286,33 @@ void buildGame2Scene(engine::Scene& scene) {
     Node& hashNode = place(countButton.node(), "Hash", {0.5f, 0.5f}, {0, 0}, {90, 90});
     label(hashNode, "#", 64, paletteColor("ink"));
     countView.priceText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent")));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Price", paletteColor("accent"), true));
     countView.countText =
-        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", paletteColor("success")));
+        engine::Ref<engine::Text>(&cornerBox(countButton.node(), "Count", paletteColor("success"), false));
     engine::Button& bonusButton = roundButton(wheelArea, "Bonus", {-430, -110}, "ui/star", 130);
     Node& bonusYing = place(bonusButton.node(), "Ying", {0.5f, 0.5f}, {0, 0}, {190, 190});
     image(bonusYing, "ui/glow", paletteColor("gold")).setRaycastTarget(false);
     bonusYing.setAsFirstSibling();
     bonusYing.setActive(false);
+    // The letter hint: the chosen letter on its face.
+    engine::Button& mulButton = roundButton(wheelArea, "MulHint", {-430, 90}, "ui/sparkle", 130);
+    mulButton.node().find("Icon")->rect().place({0.5f, 0.5f}, {34, 34}, {44, 44});
+    Node& mulLetter = place(mulButton.node(), "Letter", {0.5f, 0.5f}, {0, 4}, {90, 90});
+    engine::Text& mulLetterText = label(mulLetter, "", 66, paletteColor("primaryDark"));
+    mulButton.node().setActive(false);
     Node& skip = place(wheelArea, "Skip", {0.5f, 0.5f}, {430, 300}, {180, 96});
     image(skip, "ui/button_orange", Color{1, 1, 1, 1}, true);
     auto& skipButton = skip.addBehaviour<engine::Button>();
-    label(skip.addChild("Text"), level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
-    skip.find("Text")->rect().stretch();
+    Node& skipText = skip.addChild("Text");
+    skipText.rect().stretch();
+    skipText.rect().setOffsetMin({16, 8});
+    skipText.rect().setOffsetMax({-16, -8});
+    label(skipText, level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.setActive(false);
-    buildAdbtn(wheelArea, {-405, 300});
+    // The free-coin video button on the right, clear of the special offer on the left.
+    buildAdbtn(wheelArea, {415, 90});
+    // The day's special offer, across the wheel from the skip button.
+    Special::build(wheelArea, {-430, 300});
 
     // Praise pop-ups over the answer area, the toast over the wheel.
     Node& praise = place(valueParent, "Praise", {0.5f, 0.5f}, {0, -60}, {10, 10});
@@ -243,13 +321,14 @@ void buildGame2Scene(engine::Scene& scene) {
     image(toastNode, "ui/pill", Color{0.1f, 0.14f, 0.25f, 0.85f}, true).setRaycastTarget(false);
     Node& toastText = toastNode.addChild("Text");
     toastText.rect().stretch();
+    toastText.rect().setOffsetMin({40, 6});
+    toastText.rect().setOffsetMax({-40, -6});
     label(toastText, "", 44, Color{1, 1, 1, 1});
     toastNode.addBehaviour<tishi>();
 
     Node& prompt = canvas.addChild("AutoPrompt");
     prompt.rect().stretch();
-    Node& finger = place(prompt, "Finger", {0.5f, 0.5f}, {0, 0}, {100, 100});
-    image(finger, "ui/circle", Color{1, 1, 1, 0}).setRaycastTarget(false);
+    guideHand(prompt, "Finger").setColor({1, 1, 1, 0});
     auto& autoPrompt = prompt.addBehaviour<AutoPrompt>();
 
     Node& mask = look::maskLayer(canvas);
@@ -273,6 +352,12 @@ void buildGame2Scene(engine::Scene& scene) {
     praiseSource.praert = engine::Ref<Node>(&praise);
     auto& letterHint = control.addBehaviour<Mulhint>();
     letterHint.hintTran = engine::Ref<Node>(&hintButton.node());
+    letterHint.mulhintTran = engine::Ref<Node>(&mulButton.node());
+    letterHint.mulText = engine::Ref<engine::Text>(&mulLetterText);
+    letterHint.coinText =
+        engine::Ref<engine::Text>(&cornerBox(mulButton.node(), "Price", paletteColor("accent"), true));
+    letterHint.countText =
+        engine::Ref<engine::Text>(&cornerBox(mulButton.node(), "Count", paletteColor("success"), false));
     letterHint.hintobj = std::string(level_templates::kHintLetter);
     auto& relay = control.addBehaviour<GameSlect>();
     auto& game = control.addBehaviour<Game2Control>();
@@ -289,12 +374,19 @@ void buildGame2Scene(engine::Scene& scene) {
     game.SkipLevelBtn = engine::Ref<Node>(&skip);
     game.frameTemplate = std::string(level_templates::kFrame);
     game.autoHint = engine::Ref<AutoPrompt>(&autoPrompt);
+    game.frogorUfo = std::string(level_templates::kFrog);
 
     pauseButton.onClick.connect(relay, &GameSlect::pausebtn);
     shuffleButton.onClick.connect(relay, &GameSlect::shuffle);
     countButton.onClick.connect(relay, &GameSlect::Buykeybtn);
     hintButton.onClick.connect(hint, &HintBtn::OnHintBtnClick);
+    mulButton.onClick.connect(letterHint, &Mulhint::mulhintbtn);
     skipButton.onClick.connect(game, &Game2Control::OnSkipLevelBtnClick);
+}
+
+bool hasCrosswordBoard() {
+    // Only the connect controller is built: a crossword entry would find no board to play.
+    return false;
 }
 
 }  // namespace game

@@ -9,4 +9,8 @@ namespace game {
 
 void buildGame2Scene(engine::Scene& scene);
 
+// Whether the board scene has a controller for the crossword mode; until it does, the ways into the
+// crossword stay where they are.
+bool hasCrosswordBoard();
+
 }  // namespace game

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/runtime/EventManager.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GUIBezierPath.h"
@@ -397,6 +397,11 @@ void GameScene::SetBonusYingActive() {
 
 void GameScene::SetBonusYingDisable() {
     if (BonusYing && BonusYing->activeSelf()) BonusYing->setActive(false);
+}
+
+void GameScene::resetStatics() {
+    useLetterScaleShowAni = false;
+    single.reset();
 }
 
 }  // namespace game

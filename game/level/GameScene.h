@@ -4,6 +4,7 @@
 // found word, starts the end of the level, restores a saved progress record and serves the level
 // screen's buttons. The mode controllers fill in the virtual hooks; the one that runs registers
 // itself as `GameScene::single`.
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/level/point.h"
 
 namespace engine {
@@ -55,6 +57,7 @@ class GameScene : public engine::Behaviour {
     int vfnum = 0;
     int spWnum = -1;
     static inline engine::Ref<GameScene> single;
+    static void resetStatics();
     engine::Ref<engine::Node> AwakeZhePanel;
     bool isSkip = false;
     std::u32string testkey;
@@ -134,10 +137,12 @@ class GameScene : public engine::Behaviour {
   private:
     void onPointerUp();
     void hideMaskColour();
-    void hint();
+    // The cell the single-letter hint reveals next (x answer, y letter), or none when no cell is open.
+    std::optional<point> nextHintCell() const;
     engine::Task skipFill(int count);
     bool hintGuideCondition() const;
 };
+WORDGAME_RESET_STATICS(GameScene);
 
 // The relay whose operations the level screen's buttons call.
 class GameSlect final : public engine::Behaviour {

@@ -1,8 +1,10 @@
 // The level screen's buttons and test controls on the board base: hints, shuffle, pause, the
 // letter-count aid, the paid skip fill.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
@@ -10,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/state/GameData.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -31,17 +33,29 @@ engine::io::Preferences& prefs() {
     return engine::io::Preferences::shared();
 }
 
+// Closes the hint guide when it is the panel in front; any other panel stays.
+void closeHintGuide() {
+    if (auto* guide = dynamic_cast<hintyd*>(Dialog::currentDialog())) guide->guanbi();
+}
+
 // The single-letter hint guide's use is free: it closes the guide and the hint runs.
 bool freeGuidedHint() {
     if (!hintyd::hintGuide) return false;
     hintyd::hintGuide = false;
-    if (Dialog::ExitOpenDialog()) Dialog::currentDialog()->OnESCClick();
+    closeHintGuide();
     return true;
 }
 
 }  // namespace
 
 void GameScene::hintbtn() {
+    const std::optional<point> cell = nextHintCell();
+    if (!cell) {
+        // Every cell is shown or on its way: a hint now would be paid for nothing.
+        engine::logInfo("hint: no open cell left; nothing paid");
+        if (hintyd::hintGuide) closeHintGuide();
+        return;
+    }
     if (GameData::Prop1() <= 0) {
         level::playSound("ButtonClick");
         const int price = level::hintPrice();
@@ -55,12 +69,13 @@ void GameScene::hintbtn() {
     } else if (!freeGuidedHint()) {
         GameData::setProp1(GameData::Prop1() - 1);
     }
-    hint();
-}
-
-void GameScene::hint() {
     level::playSound("HintUse");
     prefs().setInt("hintyd", 1);
+    hintPosition = point(cell->y, cell->x);
+    if (Mulhint* letterHint = Mulhint::single.get()) letterHint->hint(*cell);
+}
+
+std::optional<point> GameScene::nextHintCell() const {
     const int letters = static_cast<int>(keylist.size());
     const int answers = static_cast<int>(vstr.size());
     for (int x = hintPosition.x; x < letters; ++x) {
@@ -70,12 +85,10 @@ void GameScene::hint() {
                 x >= static_cast<int>(row.size()))
                 continue;
             ValueParent* cell = row[static_cast<std::size_t>(x)].get();
-            if (cell == nullptr || cell->Vtype != ValueParent::kEmpty) continue;
-            hintPosition = point(x, y);
-            if (Mulhint* letterHint = Mulhint::single.get()) letterHint->hint(point(y, x));
-            return;
+            if (cell != nullptr && cell->Vtype == ValueParent::kEmpty) return point(y, x);
         }
     }
+    return std::nullopt;
 }
 
 void GameScene::shuffle() {

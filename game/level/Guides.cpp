@@ -8,10 +8,12 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/state/ShareClass.h"
 #include "game/level/GameScene.h"
+#include "game/level/Hints.h"
 #include "game/level/KeyParent.h"
 #include "game/level/LevelBridge.h"
 #include "game/level/valueKeyarry.h"
@@ -44,12 +46,78 @@ void hintyd::yd(int t) {
 }
 
 void hintyd::start() {
+    Mulhint* letterHint = Mulhint::single.get();
+    if (valueKeyarry* pools = valueKeyarry::single.get(); pools && pools->valuePanl) {
+        ValuePanl = pools->valuePanl;
+        Vparent = engine::Ref<engine::Node>(ValuePanl->parent());
+        valueIndex_ = ValuePanl->siblingIndex();
+        ValuePanl->setParent(&node(), true);
+        // Behind the guide's own text and hand.
+        ValuePanl->setAsFirstSibling();
+    }
     if (type == 0) prefs().setInt("hintyd", 1);
-    if (content) content->setText(level::localText(type == 0 ? "HintydContent" : "MulhintydContent"));
+    std::string text = level::localText(type == 0 ? "HintydContent" : "MulhintydContent");
+    if (type == 1 && letterHint)
+        text = replaceAll(text, "{0}", engine::io::utf32ToUtf8(std::u32string(1, letterHint->seletkey)));
+    if (content) content->setText(text);
+    if (letterHint) Hint = type == 0 ? letterHint->hintTran : letterHint->mulhintTran;
+    if (Hint) {
+        Hparent = engine::Ref<engine::Node>(Hint->parent());
+        hintIndex_ = Hint->siblingIndex();
+        Hint->setParent(&node(), true);
+        Hint->setAsLastSibling();
+        Ht = engine::Ref<engine::Node>(Hint->find("Bg"));
+        if (Ht) Ht->setActive(false);
+        if (freeobj) {
+            freeobj->setParent(Hint.get(), false);
+            freeobj->rect().setLocalPosition({0, 0, 0});
+            freeobj->setActive(true);
+        }
+        if (shou) {
+            // The hand points at the button from below.
+            const engine::Vec3 at = Hint->rect().worldPosition();
+            shou->setParent(&node(), false);
+            shou->setAsLastSibling();
+            shou->rect().setWorldPosition(at);
+            shou->rect().setAnchoredPosition(shou->rect().anchoredPosition() + engine::Vec2{-140, 10});
+        }
+    }
+    if (shou) {
+        shou->rect().setLocalScale(1.05f);
+        Saction = engine::tween::sequence(shou.get());
+        Saction.append(engine::tween::scale(*shou, 0.95f, 0.5f))
+            .append(engine::tween::scale(*shou, 1.05f, 0.5f))
+            .setLoops(-1);
+    }
+}
+
+void hintyd::putBack() {
+    Saction.kill();
+    if (ValuePanl && Vparent) {
+        ValuePanl->setParent(Vparent.get(), true);
+        ValuePanl->setSiblingIndex(valueIndex_);
+    }
+    ValuePanl.reset();
+    if (Ht) Ht->setActive(true);
+    if (freeobj) {
+        freeobj->setParent(&node(), false);
+        freeobj->setActive(false);
+    }
+    if (Hint && Hparent) {
+        Hint->setParent(Hparent.get(), true);
+        Hint->setSiblingIndex(hintIndex_);
+    }
+    Hint.reset();
 }
 
 void hintyd::guanbi() {
+    putBack();
     closeDialog(*this);
+}
+
+void hintyd::onDestroy() {
+    // A guide removed with its scene must not take the board's grid or button with it.
+    putBack();
 }
 
 void huaciYd::Open() {
@@ -184,6 +252,20 @@ void buyKeyYd::btnbuy() {
 void buyKeyYd::guanbi() {
     level::playSound("ButtonClick");
     closeDialog(*this);
+}
+
+void hintyd::resetStatics() {
+    type = 0;
+    hintGuide = false;
+}
+
+void huaciYd::resetStatics() {
+    syd = false;
+}
+
+void buyKeyYd::resetStatics() {
+    flag = false;
+    single.reset();
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
-// The one-time guides of a level: the single-letter hint guide (`hintyd`), the swipe guide of the
-// very first level (`huaciYd`), which lifts the keys of the first answer above the mask so only they
+// The one-time guides of a level: the hint guides (`hintyd`: the single-letter hint and the letter
+// hint, each lifting its button and the grid above the mask and making its first use free), the swipe guide
+// of the very first level (`huaciYd`), which lifts the keys of the first answer above the mask so only they
 // can be swiped, and the letter-count guide (`buyKeyYd`), which makes its first use free.
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/dialogs/Dialog.h"
 
@@ -23,7 +25,11 @@ class hintyd final : public Dialog {
   public:
     static inline int type = 0;
     static inline bool hintGuide = false;
+    static void resetStatics();
 
+    engine::Ref<engine::Node> Vparent, Hparent, ValuePanl, Hint, Ht;
+    engine::SequenceHandle Saction;
+    engine::Ref<engine::Node> shou, freeobj;
     engine::Ref<engine::Text> content;
 
     // 0: single-letter hint guide, 1: letter-hint guide.
@@ -33,11 +39,19 @@ class hintyd final : public Dialog {
 
   protected:
     void start() override;
+    void onDestroy() override;
+
+  private:
+    // Puts the lifted grid panel and button back where they live.
+    void putBack();
+    int valueIndex_ = 0, hintIndex_ = 0;
 };
+WORDGAME_RESET_STATICS(hintyd);
 
 class huaciYd final : public Dialog {
   public:
     static inline bool syd = false;
+    static void resetStatics();
 
     std::vector<engine::Ref<KeyParent>> guideList;
     engine::Ref<engine::Node> keypanl;
@@ -56,11 +70,13 @@ class huaciYd final : public Dialog {
   private:
     engine::Ref<engine::Node> keys_;
 };
+WORDGAME_RESET_STATICS(huaciYd);
 
 class buyKeyYd final : public Dialog {
   public:
     static inline bool flag = false;
     static inline engine::Ref<buyKeyYd> single;
+    static void resetStatics();
 
     engine::Ref<GameScene> game;
     engine::Ref<engine::Text> content;
@@ -80,5 +96,6 @@ class buyKeyYd final : public Dialog {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(buyKeyYd);
 
 }  // namespace game

@@ -3,24 +3,38 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/dialogs/Dialog.h"
 #include "game/core/runtime/ApplicationManager.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/GameData.h"
 #include "game/core/state/ShareClass.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
+#include "game/level/Guides.h"
 #include "game/level/KeyParent.h"
 #include "game/level/LevelBridge.h"
+#include "game/level/LevelLinks.h"
 #include "game/level/ValueParent.h"
 #include "game/level/tishi.h"
 
 namespace game {
+namespace {
+
+engine::io::Preferences& prefs() {
+    return engine::io::Preferences::shared();
+}
+
+}  // namespace
 
 void HintBtn::awake() {
     EventManager::StartListening("BlackMask", this, &HintBtn::zhenpset);
@@ -131,12 +145,196 @@ void KeyNumBtn::buykeySet(bool on) {
 void Mulhint::awake() {
     single = engine::Ref<Mulhint>(this);
     if (mulhintTran) mulhintTran->setActive(false);
+    if (coinText && !priceGo) priceGo = engine::Ref<engine::Node>(coinText->node().parent());
+    if (countText && !countGo) countGo = engine::Ref<engine::Node>(countText->node().parent());
+    EventManager::StartListening("Prop3CountChange", this, &Mulhint::showPriceOrCount);
 }
 
-void Mulhint::init(bool) {
+void Mulhint::onDestroy() {
+    EventManager::StopListening("Prop3CountChange", this, &Mulhint::showPriceOrCount);
+}
+
+void Mulhint::showPriceOrCount(int count) {
+    const bool price = count <= 0;
+    if (priceGo) priceGo->setActive(price);
+    if (countGo) countGo->setActive(!price);
+    if (price && coinText) coinText->setText(std::to_string(coinnum));
+    if (!price && countText) countText->setText(std::to_string(count));
+}
+
+std::vector<char32_t> Mulhint::letterCandidates(const std::u32string& letters,
+                                                const std::vector<std::u32string>& answers) {
+    std::vector<char32_t> singles, repeated;
+    for (char32_t c : letters) {
+        if (std::find(repeated.begin(), repeated.end(), c) != repeated.end()) continue;
+        auto at = std::find(singles.begin(), singles.end(), c);
+        if (at == singles.end()) {
+            singles.push_back(c);
+        } else {
+            singles.erase(at);
+            repeated.push_back(c);
+        }
+    }
+    // Letter counts in the order the letters were first met in the answers.
+    std::vector<std::pair<char32_t, int>> counts;
+    for (const auto& answer : answers)
+        for (char32_t c : answer) {
+            if (std::find(singles.begin(), singles.end(), c) == singles.end()) continue;
+            auto at = std::find_if(counts.begin(), counts.end(), [c](const auto& e) { return e.first == c; });
+            if (at == counts.end())
+                counts.emplace_back(c, 1);
+            else
+                at->second += 1;
+        }
+    int top = 0, next = 0;
+    for (const auto& [letter, count] : counts) {
+        if (count >= top) {
+            next = top;
+            top = count;
+        } else if (count > next) {
+            next = count;
+        }
+    }
+    const int target = repeated.empty() ? next : top;
+    std::vector<char32_t> out;
+    for (const auto& [letter, count] : counts)
+        if (count == target && target > 0) out.push_back(letter);
+    return out;
+}
+
+void Mulhint::init(bool frogGuide) {
+    if (!level::mulActive()) return;
+    GameScene* game = GameScene::single.get();
+    const std::u32string letters = game ? game->testkey : std::u32string();
+    const bool guideDone = prefs().hasKey("mulhintLV");
+    auto hide = [this] {
+        btncanUse = false;
+        isyd_ = false;
+        if (mulhintTran) mulhintTran->setActive(false);
+    };
+    if ((frogGuide && !guideDone) || letters.size() < 4 || !ShareClass::isUseLfAndLH52Vs43 ||
+        game == nullptr) {
+        hide();
+        return;
+    }
+    const std::vector<char32_t> candidates = letterCandidates(letters, game->vstr);
+    if (candidates.empty()) {
+        // Every wheel letter repeats, or none of the single ones is in an answer: nothing to offer.
+        engine::logInfo("letter hint: no letter to offer on this level");
+        hide();
+        return;
+    }
+    coinnum = level::letterHintCoins(static_cast<int>(letters.size()));
+    showPriceOrCount(GameData::Prop3());
+    if (mulhintTran) mulhintTran->setActive(true);
+    btncanUse = true;
+    seletkey = candidates.size() == 1 ? candidates.front()
+                                      : candidates[static_cast<std::size_t>(engine::Random::shared().range(
+                                            0, static_cast<int>(candidates.size())))];
+    if (mulText) mulText->setText(engine::io::utf32ToUtf8(std::u32string(1, seletkey)));
     isyd_ = false;
+    prefs().setInt("mulhintLV", -1);
+    if (!guideDone) {
+        isyd_ = true;
+        hintyd::yd(1);
+    }
+}
+
+std::vector<point> Mulhint::GetValueSelect() const {
+    std::vector<point> out;
+    const GameScene* game = GameScene::single.get();
+    if (game == nullptr) return out;
+    for (std::size_t i = 0; i < game->vstr.size() && i < game->valuearr.size(); ++i)
+        for (std::size_t j = 0; j < game->vstr[i].size() && j < game->valuearr[i].size(); ++j)
+            if (game->vstr[i][j] == seletkey && game->valuearr[i][j])
+                out.emplace_back(static_cast<int>(i), static_cast<int>(j));
+    return out;
+}
+
+bool Mulhint::hasOpenCell() const {
+    const GameScene* game = GameScene::single.get();
+    const std::vector<point> cells = GetValueSelect();
+    return game && std::any_of(cells.begin(), cells.end(), [game](point p) {
+               return game->valuearr[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)]->Vtype ==
+                      ValueParent::kEmpty;
+           });
+}
+
+void Mulhint::mulhintbtn() {
+    KeyParent::pruneKeys();
+    if (!KeyParent::keys.empty() || !btncanUse) return;
+    // Only the letter-hint guide holds this button above the mask; any other panel in front stays.
+    if (auto* guide = dynamic_cast<hintyd*>(Dialog::currentDialog()); guide && hintyd::type == 1) {
+        guide->guanbi();
+        if (coinText) coinText->setText(level::localText("Free"));
+    }
+    level::playSound("ButtonClick");
+    if (!hasOpenCell()) {
+        // Paying for a reveal that shows nothing would only take coins: the button goes, unpaid.
+        engine::logInfo("letter hint: no open cell of the chosen letter; nothing paid");
+        btncanUse = false;
+        if (mulhintTran) mulhintTran->setActive(false);
+        return;
+    }
+    if (isyd_) {
+        isyd_ = false;
+    } else if (GameData::Prop3() > 0) {
+        GameData::setProp3(GameData::Prop3() - 1);
+    } else if (level::coins() < coinnum) {
+        if (const auto& shop = LevelLinks::get().shopOpen) shop(0);
+        return;
+    } else {
+        level::addCoins(-coinnum);
+    }
+    mulhints();
+    level::playSound("HintUse");
+}
+
+void Mulhint::mulhints() {
+    GameScene* game = GameScene::single.get();
+    if (game == nullptr) return;
     btncanUse = false;
-    if (mulhintTran) mulhintTran->setActive(false);
+    prefs().setInt("mulhintLV", ShareClass::level);
+    hintV.clear();
+    std::vector<engine::Ref<ValueParent>> already;
+    for (point p : GetValueSelect()) {
+        const engine::Ref<ValueParent>& cell =
+            game->valuearr[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)];
+        hintV.push_back(cell);
+        if (cell->Vtype != ValueParent::kEmpty)
+            already.push_back(cell);
+        else
+            hintaction(p, mulhintTran.get());
+    }
+    FrogAndUFO::hint();
+    fhactionflag = 0;
+    if (already.size() < hintV.size()) hintEndIsTrue();
+    if (!game->sucflag) {
+        if (fhactionflag == 0) {
+            for (const auto& cell : already)
+                if (cell) cell->kuanforyd(true);
+            fhactionflag = -1;
+        }
+        pulse();
+    }
+    game->jiluJINdu();
+}
+
+void Mulhint::pulse() {
+    engine::Ref<Mulhint> self(this);
+    d = engine::tween::sequence(&node());
+    for (const auto& cell : hintV) {
+        if (!cell) continue;
+        d.insert(0.f, engine::tween::scale(cell->node(), 1.05f, 0.3f));
+        d.insert(0.5f, engine::tween::scale(cell->node(), 0.95f, 0.3f));
+    }
+    d.setLoops(2, engine::LoopType::Yoyo).onComplete([self] {
+        if (!self) return;
+        for (const auto& cell : self->hintV)
+            if (cell) cell->node().rect().setLocalScale(1.f);
+        self->d = {};
+        if (self->mulhintTran) self->mulhintTran->setActive(false);
+    });
 }
 
 void Mulhint::fhKuang() {
@@ -144,12 +342,15 @@ void Mulhint::fhKuang() {
         fhactionflag += 1;
         return;
     }
+    if (hintV.empty()) return;
+    if (d.isActive()) d.complete();
     for (const auto& cell : hintV) {
         if (!cell) continue;
         cell->node().rect().setLocalScale(1.f);
         cell->kuanforyd(false);
     }
     hintV.clear();
+    d = {};
 }
 
 void Mulhint::hint(point p) {
@@ -262,6 +463,14 @@ void AutoPrompt::Hint() {
     seq.appendCallback([self] {
         if (self) self->node().setActive(false);
     });
+}
+
+void HintBtn::resetStatics() {
+    clear();
+}
+
+void Mulhint::resetStatics() {
+    single.reset();
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/startup/CoreLinks.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "game/level/GUIBezierPath.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelBridge.h"
@@ -290,6 +290,17 @@ void Kthemes::clear() {
 void Kthemes::lizibof() {
     for (auto& effect : lizi)
         if (effect) effect->play();
+}
+
+void KeyParent::resetStatics() {
+    keys.clear();
+    press = false;
+    keynum = 0;
+    buykey = false;
+}
+
+void Kthemes::resetStatics() {
+    guixian.reset();
 }
 
 }  // namespace game

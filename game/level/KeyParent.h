@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -35,6 +36,7 @@ class KeyParent : public engine::Behaviour,
     static inline bool press = false;
     static inline int keynum = 0;
     static inline bool buykey = false;
+    static void resetStatics();
 
     bool tz = false;
     bool hasvalue = false;
@@ -86,10 +88,12 @@ class KeyParent : public engine::Behaviour,
     engine::SequenceId flyId_ = 0, shuffleId_ = 0;
     engine::TweenHandle glow_;
 };
+WORDGAME_RESET_STATICS(KeyParent);
 
 class Kthemes final : public KeyParent {
   public:
     static inline engine::Ref<GUIBezierPath> guixian;
+    static void resetStatics();
 
     std::u32string v;
     engine::Ref<engine::Image> btn;
@@ -112,5 +116,6 @@ class Kthemes final : public KeyParent {
     void awake() override;
     void onEnable() override;
 };
+WORDGAME_RESET_STATICS(Kthemes);
 
 }  // namespace game

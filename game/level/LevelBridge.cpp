@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Utf8.h"
+#include "game/core/dialogs/Dialog.h"
 #include "game/core/language/LanguageService.h"
 #include "game/core/media/MySprite.h"
 #include "game/core/media/PlaySound.h"
@@ -12,13 +13,15 @@
 #include "game/core/state/scjinbi.h"
 #include "game/core/strategy/NewCelue.h"
 #include "game/core/strategy/Strategy.h"
+#include "game/core/strategy/StrategyLinks.h"
 #include "game/core/widgets/ArcMove.h"
 #include "game/core/widgets/QuavelAction.h"
 #include "game/services/AD.h"
 #include "game/services/FlurryManager.h"
-#include "game/services/LevelOffers.h"
 #include "game/services/Myfb.h"
+#include "game/services/PurchaseDialogs.h"
 #include "game/services/RatePrompts.h"
+#include "game/services/SpecialOffers.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/tuisong.h"
 
@@ -141,6 +144,15 @@ void setBannerViewState(bool show) {
 
 bool hasRewardVideo() {
     return AD::Hascash(false);
+}
+
+void showRewardVideo() {
+    AD::ShowRewardAD();
+}
+
+bool weeklySubscribed() {
+    const auto& slot = StrategyLinks::get().weeklyCardSubscribed;
+    return slot && slot();
 }
 
 void skipLevelStateReport(int state) {

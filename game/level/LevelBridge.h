@@ -50,6 +50,10 @@ bool paidForecast23();
 void guangao();
 void setBannerViewState(bool show);
 bool hasRewardVideo();
+// Starts the rewarded video of the reward type already set on the ad manager; its end comes as
+// "RewardVideoFinish" (granted) or "RewardVideoDismiss".
+void showRewardVideo();
+bool weeklySubscribed();
 
 // Analytics and the cloud save.
 void skipLevelStateReport(int state);

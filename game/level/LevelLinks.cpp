@@ -7,12 +7,12 @@ LevelLinks& LevelLinks::get() {
     return links;
 }
 
-void LevelLinks::reset() {
+void LevelLinks::resetStatics() {
     get() = LevelLinks{};
 }
 
 void LevelLinks::visitSlots(const SlotVisitor& visit) const {
-    static_assert(holdsSlots<LevelLinks>(20), "list every slot here");
+    static_assert(holdsSlots<LevelLinks>(22), "list every slot here");
     WORDGAME_VISIT_SLOT(visit, giftday);
     WORDGAME_VISIT_SLOT(visit, benefitEndOpen);
     WORDGAME_VISIT_SLOT(visit, doubleRewardOpen);
@@ -24,12 +24,14 @@ void LevelLinks::visitSlots(const SlotVisitor& visit) const {
     WORDGAME_VISIT_SLOT(visit, weekendQuestRunning);
     WORDGAME_VISIT_SLOT(visit, weekendQuestMove);
     WORDGAME_VISIT_SLOT(visit, letterCountUsed);
+    WORDGAME_VISIT_SLOT(visit, frogCaught);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideDue);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideCells);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideOpen);
     WORDGAME_VISIT_SLOT(visit, dictionaryGuideInFront);
     WORDGAME_VISIT_SLOT(visit, dictionaryBuyOpen);
     WORDGAME_VISIT_SLOT(visit, levelDictionaryBuyword);
+    WORDGAME_VISIT_SLOT(visit, levelDictionaryOpen);
     WORDGAME_VISIT_SLOT(visit, dailyPauseOpen);
     WORDGAME_VISIT_SLOT(visit, crossPauseOpen);
     WORDGAME_VISIT_SLOT(visit, miniGameUnlockTipOpen);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct LevelLinks {
     std::function<bool()> weekendQuestRunning;            // taskInformation.weekflag
     std::function<void(engine::Node&)> weekendQuestMove;  // WeekendQuest.MoveAction on the level's bar
     std::function<void()> letterCountUsed;                // taskInformation.TotalLetter += 1
+    std::function<void()> frogCaught;                     // taskInformation.FrogTotal += 1
     // Crossword, daily challenge and definitions.
     std::function<bool()> dictionaryGuideDue;                                    // Dicyd.isyd
     std::function<void(const std::vector<ValueParent*>&)> dictionaryGuideCells;  // Dicyd.value :=
@@ -37,13 +39,14 @@ struct LevelLinks {
     std::function<void(const std::u32string&, const std::vector<int>*)>
         dictionaryBuyOpen;                                   // DictionaryBuy.Open
     std::function<std::u32string()> levelDictionaryBuyword;  // LevelDictionaryPanel.currentBuyword
+    std::function<void()> levelDictionaryOpen;               // LevelDictionaryPanel.Open
     std::function<void()> dailyPauseOpen;                    // DailyPause.openbtn
     std::function<void()> crossPauseOpen;                    // CrossPause.openbtn
     // Mini games.
     std::function<bool()> miniGameUnlockTipOpen;  // MiniGameUnlockTipPanel.Open
 
     static LevelLinks& get();
-    static void reset();
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
@@ -52,5 +55,6 @@ struct LevelLinks {
         if (slot) slot();
     }
 };
+WORDGAME_RESET_STATICS(LevelLinks);
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "game/core/dialogs/DialogLook.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/widgets/Frame.h"
+#include "game/core/widgets/GuideFinger.h"
+#include "game/core/widgets/PriceTag.h"
 #include "game/level/Bonus.h"
 #include "game/level/Feedback.h"
 #include "game/level/GameScene.h"
@@ -24,6 +26,7 @@
 #include "game/level/Theme_LeafAnim.h"
 #include "game/level/ValueParent.h"
 #include "game/level/finishparent.h"
+#include "game/level/suye.h"
 #include "game/level/tishi.h"
 
 namespace game::level_templates {
@@ -31,8 +34,11 @@ namespace {
 
 using engine::Color;
 using engine::Node;
-using engine::Vec2;
 using engine::paletteColor;
+using engine::Vec2;
+
+// How far the wrong-length halo glows out past its row.
+constexpr float kHaloSpread = 34;
 
 // Template art takes no touches; the buttons on it do.
 engine::Image& image(Node& n, std::string sprite, Color c = {1, 1, 1, 1}, bool sliced = false) {
@@ -159,8 +165,12 @@ void buildKeyBadge(Node& root) {
 void buildFrame(Node& root) {
     auto& frame = root.addBehaviour<Frame>();
     frame.rt = engine::Ref<Node>(&root);
-    frame.img =
-        engine::Ref<engine::Image>(&image(root, "ui/panelFlat", paletteColor("gold").withAlpha(0.9f)));
+    // A soft rounded halo that glows out past the row the frame is sized to.
+    Node& halo = root.addChild("Halo");
+    halo.rect().stretch();
+    halo.rect().setOffsetMin({-kHaloSpread, -kHaloSpread});
+    halo.rect().setOffsetMax({kHaloSpread, kHaloSpread});
+    frame.img = engine::Ref<engine::Image>(&image(halo, "ui/halo", Color{1, 1, 1, 1}, true));
 }
 
 void buildPraise(Node& root) {
@@ -173,6 +183,21 @@ void buildPraise(Node& root) {
     auto& outline = t.addBehaviour<engine::CircleOutline>();
     outline.effectColor = paletteColor("primaryDark");
     outline.effectDistance = {5, 5};
+}
+
+// The frog sits on a cell, centred on it; its catch burst rides along until a catch places it.
+void buildFrog(Node& root) {
+    root.rect().place({0.5f, 0.5f}, {0, 0}, {150, 150});
+    auto& frog = root.addBehaviour<Frogjump>();
+    for (int i = 0; i < 4; ++i) frog.Blink.push_back("anim/frogBlink0" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) frog.Jump.push_back("anim/frogJump0" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) frog.disArr.push_back("anim/frogBurst0" + std::to_string(i));
+    frog.Frog = engine::Ref<engine::Image>(&image(root, frog.Jump.front()));
+    frog.Frog->setPreserveAspect(true);
+    Node& burstNode = root.addChild("Disappear");
+    burstNode.rect().place({0.5f, 0.5f}, {0, 0}, {190, 190});
+    frog.disappearIm = engine::Ref<engine::Image>(&image(burstNode, frog.disArr.front()));
+    burstNode.setActive(false);
 }
 
 void buildBonusLabel(Node& root) {
@@ -190,46 +215,167 @@ engine::Text& message(Node& root, Vec2 at, Vec2 size, int fontSize = 44) {
     return t;
 }
 
+// A group of Next beside a video button, for the two video offers.
+engine::Button& videoPair(Node& root, finishparent& panel, std::string_view name, engine::Ref<Node>& group) {
+    Node& pair = root.addChild(std::string(name));
+    pair.rect().place({0.5f, 0.5f}, {0, -420}, {820, 140});
+    group = engine::Ref<Node>(&pair);
+    engine::Button& next = look::textButton(pair, "Next", level::localText("Next"), {-200, 0}, {360, 130});
+    next.onClick.connect(panel, &finishparent::next);
+    engine::Button& video =
+        look::textButton(pair, "Video", "", {200, 0}, {360, 130}, paletteColor("success"));
+    Node& icon = video.node().addChild("Icon");
+    icon.rect().place({0, 0.5f}, {50, 0}, {64, 64});
+    image(icon, "emoji/video");
+    return video;
+}
+
 void buildFinishPanel(Node& root) {
     auto& panel = root.addBehaviour<finishparent>();
-    engine::Text* heading = look::panelFrame(root, {860, 720}, level::localText("Level Complete"));
+    engine::Text* heading = look::panelFrame(root, {900, 1180}, level::localText("Level Complete"));
     panel.titleText = engine::Ref<engine::Text>(heading);
-    Node& trophy = root.addChild("Trophy");
-    trophy.rect().place({0.5f, 0.5f}, {0, 70}, {240, 240});
-    image(trophy, "emoji/trophy");
+    if (heading != nullptr) panel.titlebj = engine::Ref<Node>(&heading->node());
+    // The tree, its leaf bar and the leaves that fly into it.
+    Node& tree = root.addChild("Tree");
+    tree.rect().place({0.5f, 0.5f}, {0, 230}, {340, 340});
+    Node& treeImage = tree.addChild("Image");
+    treeImage.rect().stretch();
+    panel.Treeimage = engine::Ref<engine::Image>(&image(treeImage, "shu/1"));
+    panel.Treeimage->setPreserveAspect(true);
+    auto& flier = root.addBehaviour<suyeM>();
+    flier.yeArc = std::string(kLeaf);
+    flier.yeimage = engine::Ref<Node>(&treeImage);
+    Node& bar = tree.addChild("LeafBar");
+    bar.rect().place({0.5f, 0}, {0, -40}, {420, 54});
+    auto& leafBar = bar.addBehaviour<jindu>();
+    leafBar.su = engine::Ref<Node>(&tree);
+    leafBar.grop = engine::Ref<engine::CanvasGroup>(&bar.addBehaviour<engine::CanvasGroup>());
+    image(bar, "ui/pill", paletteColor("primaryDark").withAlpha(0.3f), true);
+    Node& barFill = bar.addChild("Fill");
+    barFill.rect().stretch();
+    auto& fill = image(barFill, "ui/pill", paletteColor("leaf"));
+    fill.setType(engine::Image::Type::Filled);
+    fill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    leafBar.sujdimg = engine::Ref<engine::Image>(&fill);
+    Node& barText = bar.addChild("Text");
+    barText.rect().stretch();
+    leafBar.sujdText = engine::Ref<engine::Text>(&label(barText, "", 34, Color{1, 1, 1, 1}));
+    Node& leaves = root.addChild("Leaves");
+    leaves.rect().place({0.5f, 0.5f}, {230, 300}, {200, 90});
+    image(leaves, "ui/pill", paletteColor("leaf"), true);
+    panel.suyeaddP = engine::Ref<Node>(&leaves);
+    Node& leavesText = leaves.addChild("Text");
+    leavesText.rect().stretch();
+    panel.suyenumText = engine::Ref<engine::Text>(&label(leavesText, "", 44, Color{1, 1, 1, 1}));
+    leaves.rect().setLocalScale(0.f);
+    // The chapter's progress and its gift.
+    Node& chapter = root.addChild("Chapter");
+    chapter.rect().place({0.5f, 0.5f}, {0, -80}, {780, 150});
+    panel.chapterPanl = engine::Ref<Node>(&chapter);
+    Node& chapterLabel = chapter.addChild("Label");
+    chapterLabel.rect().place({0.5f, 1}, {-50, -25}, {640, 50});
+    panel.chapterText = engine::Ref<engine::Text>(&label(chapterLabel, "", 38, paletteColor("ink")));
+    Node& track = chapter.addChild("Track");
+    track.rect().place({0.5f, 0}, {-50, 35}, {640, 48});
+    image(track, "ui/pill", paletteColor("primaryDark").withAlpha(0.25f), true);
+    Node& trackFill = track.addChild("Fill");
+    trackFill.rect().stretch();
+    auto& chapterFill = image(trackFill, "ui/pill", paletteColor("gold"));
+    chapterFill.setType(engine::Image::Type::Filled);
+    chapterFill.setFillMethod(engine::Image::FillMethod::Horizontal);
+    panel.jinduim = engine::Ref<engine::Image>(&chapterFill);
+    Node& box = chapter.addChild("box");
+    box.rect().place({1, 0.5f}, {-40, 0}, {110, 110});
+    image(box, "emoji/gift");
+    Node& gift = chapter.addChild("Newcoin");
+    gift.rect().place({1, 0.5f}, {-40, 90}, {180, 60});
+    Node& giftText = gift.addChild("Text");
+    giftText.rect().stretch();
+    label(giftText, "", 40, paletteColor("gold"));
+    gift.setActive(false);
+    panel.Newcoin = engine::Ref<Node>(&gift);
+    chapter.rect().setLocalScale(0.f);
     Node& again = root.addChild("Again");
-    again.rect().place({0.5f, 0.5f}, {0, -110}, {700, 70});
+    again.rect().place({0.5f, 0.5f}, {0, -80}, {700, 70});
     panel.AgainText = engine::Ref<engine::Text>(&label(again, "", 40, paletteColor("ink")));
     panel.AgainText->setText(level::localText("Completed"));
-    engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -250}, {420, 140});
+    // The Next button alone, and beside each of the two video offers.
+    engine::Button& next = look::textButton(root, "Next", level::localText("Next"), {0, -420}, {420, 140});
     panel.nextbtn = engine::Ref<Node>(&next.node());
     panel.nextT = engine::Ref<engine::Text>(next.node().find("label")->component<engine::Text>());
     next.onClick.connect(panel, &finishparent::next);
+    engine::Button& coins = videoPair(root, panel, "NextAndCoins", panel.nextbtnAndRewardbtn);
+    Node& amount = coins.node().addChild("Amount");
+    amount.rect().place({0.5f, 0.5f}, {30, 0}, {220, 80});
+    panel.DoubleCollectjinbiText = engine::Ref<engine::Text>(&priceTag(amount, 44, Color{1, 1, 1, 1}));
+    panel.doubleCoinPos = engine::Ref<Node>(&coins.node());
+    coins.onClick.connect(panel, &finishparent::watchDoubleBonusVideo);
+    panel.VedioBtn = engine::Ref<engine::Button>(&coins);
+    engine::Button& hintOff = videoPair(root, panel, "NextAndHintOff", panel.nextbtnAndHintOffbtn);
+    Node& off = hintOff.node().addChild("Off");
+    off.rect().place({0.5f, 0.5f}, {30, 0}, {220, 80});
+    label(off, "-30%", 48, Color{1, 1, 1, 1});
+    hintOff.onClick.connect(panel, &finishparent::watchHintOffVideo);
+    panel.HintOffVedioBtn = engine::Ref<engine::Button>(&hintOff);
+    // The level dictionary (English levels only).
+    Node& dictionary = root.addChild("Dictionary");
+    dictionary.rect().place({0, 1}, {90, -90}, {110, 110});
+    image(dictionary, "emoji/book");
+    dictionary.addBehaviour<engine::Button>().onClick.connect(panel, &finishparent::ShowFinishDictinaryList);
+    panel.LevelDictionaryButton = engine::Ref<Node>(&dictionary);
 }
 
+void buildLeaf(Node& root) {
+    root.rect().setSizeDelta({56, 56});
+    image(root, "emoji/leaf");
+}
+
+void buildFinishNotice(Node& root) {
+    auto& notice = root.addBehaviour<finishtishi>();
+    look::panelFrame(root, {760, 480}, level::localText("Level Complete"));
+    Node& trophy = root.addChild("Trophy");
+    trophy.rect().place({0.5f, 0.5f}, {0, 0}, {180, 180});
+    image(trophy, "emoji/trophy");
+    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -160}, {320, 120});
+    ok.onClick.connect(notice, &finishtishi::back);
+}
+
+// The hint guides: a text card between the lifted grid and the wheel, the hand on the lifted
+// button, and the "Free" label the button wears meanwhile.
 void buildHintGuide(Node& root) {
+    root.rect().stretch();
     auto& guide = root.addBehaviour<hintyd>();
-    look::panelFrame(root, {820, 560}, "");
-    Node& bulb = root.addChild("Bulb");
-    bulb.rect().place({0.5f, 1}, {0, -110}, {140, 140});
+    Node& box = root.addChild("Box");
+    box.rect().place({0.5f, 0.5f}, {0, 60}, {900, 230});
+    image(box, "ui/panel", Color{1, 1, 1, 1}, true);
+    Node& bulb = box.addChild("Bulb");
+    bulb.rect().place({0, 0.5f}, {90, 0}, {110, 110});
     image(bulb, "emoji/bulb");
-    guide.content = engine::Ref<engine::Text>(&message(root, {0, -20}, {700, 200}));
-    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -190}, {320, 120});
-    ok.onClick.connect(guide, &hintyd::guanbi);
+    guide.content = engine::Ref<engine::Text>(&message(box, {75, 0}, {640, 190}, 42));
+    Node& free = root.addChild("Free");
+    free.rect().place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    // Above the button it is laid on.
+    Node& pill = free.addChild("Pill");
+    pill.rect().place({0.5f, 0.5f}, {0, 92}, {150, 56});
+    image(pill, "ui/pill", paletteColor("success"), true);
+    Node& freeText = pill.addChild("Text");
+    freeText.rect().stretch();
+    freeText.rect().setOffsetMin({10, 0});
+    freeText.rect().setOffsetMax({-10, 0});
+    label(freeText, level::localText("Free"), 34, Color{1, 1, 1, 1});
+    free.setActive(false);
+    guide.freeobj = engine::Ref<Node>(&free);
+    guide.shou = engine::Ref<Node>(&guideHand(root, "Hand").node());
 }
 
 void buildSwipeGuide(Node& root) {
     root.rect().stretch();
     auto& guide = root.addBehaviour<huaciYd>();
     Node& box = root.addChild("Box");
-    box.rect().place({0.5f, 0}, {0, 860}, {900, 100});
+    box.rect().place({0.5f, 0}, {0, 840}, {900, 150});
     image(box, "ui/panelFlat", Color{1, 1, 1, 0.95f}, true);
     guide.t = engine::Ref<engine::Text>(&message(box, {0, 0}, {840, 130}, 40));
-    Node& hand = root.addChild("Hand");
-    hand.rect().place({0.5f, 0.5f}, {0, 0}, {110, 110});
-    auto& handImage = image(hand, "ui/circle", Color{1, 1, 1, 0.85f});
-    (void)handImage;
-    guide.shou = engine::Ref<Node>(&hand);
+    guide.shou = engine::Ref<Node>(&guideHand(root, "Hand").node());
 }
 
 void buildLetterCountGuide(Node& root) {
@@ -253,7 +399,7 @@ void buildSkipPanel(Node& root) {
     look::panelFrame(root, {820, 560}, level::localText("Skip Level"));
     Node& price = root.addChild("Price");
     price.rect().place({0.5f, 0.5f}, {0, 20}, {500, 90});
-    panel.Price = engine::Ref<engine::Text>(&label(price, "", 60, paletteColor("ink")));
+    panel.Price = engine::Ref<engine::Text>(&priceTag(price, 60, paletteColor("ink")));
     engine::Button& skip = look::textButton(root, "Skip", level::localText("Skip Level"), {0, -170},
                                             {420, 120}, paletteColor("success"));
     skip.onClick.connect(panel, &NewSkipLevel::OnSkipBtnClick);
@@ -262,8 +408,13 @@ void buildSkipPanel(Node& root) {
 
 void buildFrogGuide(Node& root) {
     auto& guide = root.addBehaviour<Frogyd>();
-    look::panelFrame(root, {760, 480}, "");
-    message(root, {0, -10}, {660, 200}).setText(level::localText("FrogydContent"));
+    look::panelFrame(root, {760, 520}, "");
+    // The board's frog is shown here while the guide is up.
+    Node& spot = root.addChild("FrogSpot");
+    spot.rect().place({0.5f, 1}, {0, -120}, {150, 150});
+    message(root, {0, -30}, {660, 170}).setText(level::localText("FrogydContent"));
+    engine::Button& ok = look::textButton(root, "Ok", level::localText("OK"), {0, -190}, {320, 110});
+    ok.onClick.connect(guide, &Frogyd::guanbi);
     look::closeButton(root).onClick.connect(guide, &Frogyd::guanbi);
 }
 
@@ -285,6 +436,7 @@ void registerAll(engine::Templates& templates) {
     templates.add(std::string(kFrame), buildFrame);
     templates.add(std::string(kPraise), buildPraise);
     templates.add(std::string(kBonusLabel), buildBonusLabel);
+    templates.add(std::string(kFrog), buildFrog);
     PreLoading::addTemplate(templates, "finishpanl", buildFinishPanel);
     PreLoading::addTemplate(templates, "finishpanl_wordpass", buildFinishPanel);
     PreLoading::addTemplate(templates, "hintyd", buildHintGuide);
@@ -293,6 +445,8 @@ void registerAll(engine::Templates& templates) {
     PreLoading::addTemplate(templates, "NewSkiplevel", buildSkipPanel);
     PreLoading::addTemplate(templates, "Frogyd", buildFrogGuide);
     PreLoading::addTemplate(templates, "BonusGuide", buildBonusGuide);
+    PreLoading::addTemplate(templates, "finishtishi", buildFinishNotice);
+    templates.add(std::string(kLeaf), buildLeaf);
 }
 
 }  // namespace game::level_templates

@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the board scene: answer cell, wheel key, preview tile, sparkles, the flying hint
-// letter and aid badge, the wrong-length frame, the praise pop-up, the bonus-word label, and the
+// letter and aid badge, the wrong-length frame, the praise pop-up, the bonus-word label, the frog, and the
 // panels the level opens (level complete, guides, skip offer).
 #include <string_view>
 
@@ -19,6 +19,8 @@ inline constexpr std::string_view kKeyBadge = "Level/KeyBadge";
 inline constexpr std::string_view kFrame = "Level/Frame";
 inline constexpr std::string_view kPraise = "Level/Praise";
 inline constexpr std::string_view kBonusLabel = "Level/BonusLabel";
+inline constexpr std::string_view kFrog = "Level/Frog";
+inline constexpr std::string_view kLeaf = "Level/Leaf";
 
 // Registers every template of the level (again is harmless).
 void registerAll(engine::Templates& templates);

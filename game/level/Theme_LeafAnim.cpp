@@ -65,4 +65,9 @@ engine::Task Theme_LeafAnim::degenerate() {
     node().setActive(false);
 }
 
+void Theme_LeafAnim::resetStatics() {
+    LeafImgs.clear();
+    LeafHasInit = false;
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,7 @@ class Theme_LeafAnim final : public engine::Behaviour {
   public:
     static inline std::vector<std::string> LeafImgs;
     static inline bool LeafHasInit = false;
+    static void resetStatics();
     static constexpr float wfs005 = 0.02f;
 
     engine::Ref<engine::Image> spr;
@@ -39,5 +41,6 @@ class Theme_LeafAnim final : public engine::Behaviour {
 
     engine::SequenceId running_ = 0;
 };
+WORDGAME_RESET_STATICS(Theme_LeafAnim);
 
 }  // namespace game

@@ -47,4 +47,13 @@ void themeHint::start() {
     if (auto* img = target->component<engine::Image>()) img->setSprite(level::letterSprite(Value));
 }
 
+void tishi::resetStatics() {
+    single.reset();
+}
+
+void themeHint::resetStatics() {
+    size = 120;
+    Value.clear();
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace game {
 class tishi final : public engine::Behaviour {
   public:
     static inline engine::Ref<tishi> single;
+    static void resetStatics();
 
     // Localisation keys by type.
     std::array<std::string, 3> str{"Wrong Word Length!", "Bonus Word!", "Duplicate Bonus Word!"};
@@ -33,17 +35,20 @@ class tishi final : public engine::Behaviour {
   private:
     engine::SequenceHandle fade_;
 };
+WORDGAME_RESET_STATICS(tishi);
 
 // The spinning letter that a letter hint sends to a cell.
 class themeHint final : public engine::Behaviour {
   public:
     static inline float size = 120;
     static inline std::u32string Value;
+    static void resetStatics();
 
     engine::Ref<engine::Node> im;
 
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(themeHint);
 
 }  // namespace game

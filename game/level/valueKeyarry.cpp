@@ -70,4 +70,8 @@ void valueKeyarry::clearV(ValueParent& cell) {
     Valuelist.emplace_back(&cell);
 }
 
+void valueKeyarry::resetStatics() {
+    single.reset();
+}
+
 }  // namespace game

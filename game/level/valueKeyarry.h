@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class Node;
@@ -19,6 +20,7 @@ class ValueParent;
 class valueKeyarry final : public engine::Behaviour {
   public:
     static inline engine::Ref<valueKeyarry> single;
+    static void resetStatics();
 
     std::vector<engine::Ref<KeyParent>> keylist;
     std::vector<engine::Ref<ValueParent>> Valuelist;
@@ -35,5 +37,6 @@ class valueKeyarry final : public engine::Behaviour {
   protected:
     void awake() override;
 };
+WORDGAME_RESET_STATICS(valueKeyarry);
 
 }  // namespace game

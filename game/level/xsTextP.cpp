@@ -15,6 +15,15 @@
 namespace game {
 namespace {
 
+// A wrong word: the row's box and tiles turn red while it shakes.
+constexpr engine::Color kWrongBox = engine::Color::rgb(0xe5484d, 0.85f);
+constexpr engine::Color kWrongTile = engine::Color::rgb(0xffb3ab);
+constexpr engine::Color kTile{1, 1, 1, 1};
+
+engine::Image* imageOf(engine::Node* node) {
+    return node != nullptr ? node->component<engine::Image>() : nullptr;
+}
+
 engine::Node* take(std::vector<engine::Ref<engine::Node>>& spare) {
     while (!spare.empty()) {
         engine::Ref<engine::Node> n = spare.front();
@@ -28,6 +37,13 @@ engine::Node* take(std::vector<engine::Ref<engine::Node>>& spare) {
 
 void xsTextP::start() {
     if (rect) lp = rect->rect().localPosition();
+    if (engine::Image* box = imageOf(rect.get())) boxColour_ = box->color();
+}
+
+void xsTextP::showWrong(bool wrong) {
+    if (engine::Image* box = imageOf(rect.get())) box->setColor(wrong ? kWrongBox : boxColour_);
+    for (const auto& tile : now)
+        if (engine::Image* back = imageOf(tile.get())) back->setColor(wrong ? kWrongTile : kTile);
 }
 
 const std::u32string& xsTextP::word() const {
@@ -38,6 +54,7 @@ const std::u32string& xsTextP::word() const {
 void xsTextP::drop() {
     str.reset();
     if (!rect) return;
+    showWrong(false);
     rect->rect().setAnchoredPosition({0, 0});
     rect->setActive(false);
 }
@@ -54,6 +71,7 @@ engine::Node* xsTextP::get() {
         tile->rect().setLocalPosition({0, 0, 0});
     }
     tile->rect().setLocalScale(1.f);
+    if (engine::Image* back = imageOf(tile)) back->setColor(kTile);
     return tile;
 }
 
@@ -143,6 +161,7 @@ void xsTextP::cuowu() {
     }
     engine::Node& box = *rect;
     engine::tween::kill(box);
+    showWrong(true);
     engine::Ref<xsTextP> self(this);
     auto seq = engine::tween::sequence(&box);
     seq.append(engine::tween::localMoveX(box, -10, 0.1f))
@@ -183,6 +202,7 @@ void xtthems::gengxingtext() {
         engine::tween::kill(*rect);
         rect->rect().setAnchoredPosition({0, 0});
         rect->setActive(true);
+        showWrong(false);
     }
     std::u32string word;
     for (const auto& k : KeyParent::keys)

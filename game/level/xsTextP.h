@@ -1,7 +1,7 @@
 #pragma once
 // The word preview above the wheel: a row of letter tiles showing the word being swiped. On a right
 // answer the tiles fly into the answer's cells, on a new bonus word into the bonus button, and on a
-// wrong word the row shakes. `xtthems` is the themed preview that lays the tiles out.
+// wrong word the row turns red and shakes. `xtthems` is the themed preview that lays the tiles out.
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,10 +47,15 @@ class xsTextP : public engine::Behaviour {
   protected:
     void start() override;
 
+    // Shows the row in the wrong word's red, or in its own colours again.
+    void showWrong(bool wrong);
     engine::Node* get();
     void toSpare(engine::Node& tile);
     engine::Task flight(engine::Ref<engine::Node> tile, int i, engine::Vec3 target, float targetScale);
     engine::Task sparkle(int j);
+
+  private:
+    engine::Color boxColour_{1, 1, 1, 1};  // the preview's own colour, as the scene made it
 };
 
 class xtthems final : public xsTextP {

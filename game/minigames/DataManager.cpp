@@ -36,4 +36,8 @@ void subscribeWordCacheReset() {
     EventManager::StartListening("LanguageChange", &DataManager::Clear);
 }
 
+void DataManager::resetStatics() {
+    Clear();
+}
+
 }  // namespace game::minigames

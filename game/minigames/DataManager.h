@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace game::minigames {
 
 struct WordPair {
@@ -35,9 +37,11 @@ class DataManager {
 
     // Empties and drops every cache; the games read their files again for the then current language.
     static void Clear();
+    static void resetStatics();
     // Whether anything is cached (for the start-up wiring and tests).
     static bool empty();
 };
+WORDGAME_RESET_STATICS(DataManager);
 
 // Subscribes the cache reset to "LanguageChange" for the whole run (start-up calls it once).
 void subscribeWordCacheReset();

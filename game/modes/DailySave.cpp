@@ -97,7 +97,7 @@ void DailySave::Save() {
         engine::logWarning("could not save CalendarJson");
 }
 
-void DailySave::resetForTests() {
+void DailySave::resetStatics() {
     cnow.reset();
     now = Current = first = {};
     CoinMonth.clear();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace game::modes {
 
 struct DayBean {
@@ -46,15 +48,18 @@ class DailySave {
     // when they are missing and places the store on today.
     static void init();
     static void Save();
+    // A month chest waits to be collected.
+    static bool haveCoinmonth() { return !CoinMonth.empty(); }
 
     static std::string toJson(const Calendar& calendar);
     static std::optional<Calendar> fromJson(const std::string& text);
 
-    static void resetForTests();
+    static void resetStatics();
 
   private:
     static void readjson();
     static MonthBean& currentadd(int year, int month);
 };
+WORDGAME_RESET_STATICS(DailySave);
 
 }  // namespace game::modes

@@ -6,6 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/state/scjinbi.h"
+#include "game/level/finishparent.h"
 
 namespace game::modes {
 
@@ -56,7 +58,7 @@ void DictionaryBuy::Open(const std::string& w, const std::vector<int>* indexes) 
     DictionaryPanl::Open(w, finishnum);
 }
 
-void DictionaryBuy::resetForTests() {
+void DictionaryBuy::resetStatics() {
     hasbuy.clear();
     buystr.reset();
     word.clear();
@@ -84,6 +86,30 @@ void Dicyd::Open() {
 
 void LevelDictionaryPanel::Open() {
     Dialog::Creat("LevelDictionaryPanel", 0, false);
+}
+
+void DictionaryPanl::resetStatics() {
+    word.clear();
+    hidden.clear();
+}
+
+void Dicyd::resetStatics() {
+    dicing = false;
+}
+
+void LevelDictionaryPanel::resetStatics() {
+    currentBuyword.clear();
+}
+
+bool LevelDictionaryPanel::completePurchase() {
+    finishparent* panel = finishparent::Instance.get();
+    if (panel == nullptr || currentBuyword.empty()) return false;
+    scjinbi::bucAddcoin(-DictionaryItem::cost);
+    DictionaryBuy::Save(&currentBuyword);
+    // The pager made here has read the word for its first page; a later purchase finds none.
+    panel->ShowFinishDictinaryList();
+    currentBuyword.clear();
+    return true;
 }
 
 }  // namespace game::modes

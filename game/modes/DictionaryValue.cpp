@@ -65,4 +65,9 @@ void DictionaryValue::fill(const std::string& vellum, const std::string& cross) 
     }
 }
 
+void DictionaryValue::resetStatics() {
+    ConnectValue.clear();
+    CrossValue.clear();
+}
+
 }  // namespace game::modes

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticState.h"
+
 namespace game::modes {
 
 struct meanA {
@@ -30,6 +32,7 @@ class DictionaryValue {
   public:
     static inline std::map<std::string, std::vector<meanP>> ConnectValue;
     static inline std::map<std::string, WordMeaningBean> CrossValue;
+    static void resetStatics();
 
     // Reads both archives through the game's zipped-text reader; one that is missing or damaged
     // gives no definitions (the reader logs why).
@@ -37,5 +40,6 @@ class DictionaryValue {
     // The two documents' texts (what the zip reader gave); damaged text leaves its map empty.
     static void fill(const std::string& vellum, const std::string& cross);
 };
+WORDGAME_RESET_STATICS(DictionaryValue);
 
 }  // namespace game::modes

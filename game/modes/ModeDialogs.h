@@ -16,6 +16,14 @@ class DailyPause : public Dialog {
     static void openbtn();
 };
 
+// The crossword's one-time introduction "CrossGuide", offered by the home screen's entry chain.
+class CrossGuide : public Dialog {
+  public:
+    // Once per install, in a crossword language of a test group that has it, from 10 finished
+    // connect levels on; true when it opened.
+    static bool Open();
+};
+
 // The daily challenge's introduction "dailyOpen", shown on its first day.
 class DailyOpen : public Dialog {
   public:

@@ -8,4 +8,8 @@ void VocabularyCtrl::ListClear() {
     loadedLevelIndex = 0;
 }
 
+void VocabularyCtrl::resetStatics() {
+    ListClear();
+}
+
 }  // namespace game::modes

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StaticState.h"
 
 namespace game::modes {
 
@@ -15,6 +16,8 @@ class VocabularyCtrl : public engine::Behaviour {
 
     // Empties the cache so the book is rebuilt for a new language.
     static void ListClear();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(VocabularyCtrl);
 
 }  // namespace game::modes

@@ -80,7 +80,6 @@ void AD::resetStatics() {
     fullType = game::FullType::Complete;
     isADcovering = false;
     isFirstFoucs = true;
-    ConfigUtility::AdHandler::resetStatics();
 }
 
 void AD::awake() {

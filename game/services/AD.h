@@ -13,6 +13,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/Dates.h"
 #include "game/services/ConfigUtilityClient.h"
 #include "platform/GoogleAds.h"
@@ -138,5 +139,6 @@ class AD final : public engine::Behaviour {
     bool levelEndPending_ = false;
     double levelEndWaited_ = 0;
 };
+WORDGAME_RESET_STATICS(AD);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StaticState.h"
 
 namespace game::ConfigUtility {
 
@@ -19,5 +20,6 @@ class AdHandler final : public engine::Behaviour {
   protected:
     void update() override { drain(); }
 };
+WORDGAME_RESET_STATICS(AdHandler);
 
 }  // namespace game::ConfigUtility

@@ -212,7 +212,7 @@ void FlurryManager::ADjustLevelCompleteReport(int level) {
     engine::logInfo(key);
 }
 
-void FlurryManager::resetForTests() {
+void FlurryManager::resetStatics() {
     log = false;
     FirstShowed = false;
     FirebaseInited.store(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticState.h"
 #include "game/services/AD.h"
 #include "platform/Analytics.h"
 
@@ -93,8 +94,8 @@ class FlurryManager {
     // Set once, by the dependency check's worker thread; read before each Firebase leg.
     static inline std::atomic<bool> FirebaseInited{false};
 
-    // Back to the program-start state (a fresh run in tests).
-    static void resetForTests();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(FlurryManager);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // (`DoYouLike`), the rate dialog it leads to (`rate`: store page, coins for prompt type 2, or a
 // support mail), and the rate-for-coins dialog offered when the shop closes (`Freepanl`).
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/dialogs/Dialog.h"
 
 namespace engine {
@@ -33,7 +34,14 @@ class rate final : public Dialog {
 
   protected:
     void start() override;
+
+  public:
+    static void resetStatics() {
+        n = 0;
+        willrate = false;
+    }
 };
+WORDGAME_RESET_STATICS(rate);
 
 class DoYouLike final : public Dialog {
   public:

@@ -186,7 +186,7 @@ void StasticsReporter::DesignEvent(const std::string& str) {
     if (ShareClass::TestMode) testEvent::Gaevent(str);
 }
 
-void StasticsReporter::resetForTests() {
+void StasticsReporter::resetStatics() {
     EVENT_NAME_AD_IMPRESSION.reset();
     EVENT_NAME_AD_CLICK.reset();
     EVENT_PARAM_AD_TYPE.reset();

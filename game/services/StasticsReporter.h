@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/StaticState.h"
 #include "game/services/FlurryManager.h"
 
 namespace game {
@@ -56,8 +57,8 @@ class StasticsReporter {
     // A line of the test-mode event log; nothing outside test mode.
     static void DesignEvent(const std::string& str);
 
-    // Back to the program-start state (a fresh run in tests).
-    static void resetForTests();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(StasticsReporter);
 
 }  // namespace game

@@ -76,4 +76,8 @@ void tuisong::onDestroy() {
     sendPlan();
 }
 
+void tuisong::resetStatics() {
+    tui_word.reset();
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ class tuisong final : public engine::Behaviour {
 
     // A word of the level being played, for the word reminder; set by the connect controller.
     static inline std::optional<std::string> tui_word;
+    static void resetStatics();
 
     // Schedules one local notification `delaySeconds` from now; `id` is not used.
     static void notice(int id, long long delaySeconds, const std::string& text);
@@ -34,5 +36,6 @@ class tuisong final : public engine::Behaviour {
     void onApplicationPause(bool paused) override;
     void onDestroy() override;
 };
+WORDGAME_RESET_STATICS(tuisong);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
@@ -33,18 +34,16 @@ std::filesystem::path makeDataFolder() {
 
 TestApp::TestApp(engine::Vec2 screen)
     : screen_(screen), dataFolder_(makeDataFolder()), engine_(std::make_unique<engine::Engine>(screen)) {
-    engine::Clock::reset();
     engine::io::attachStoreToEngine(*engine_);
 }
 
 void TestApp::stop() {
     engine_.reset();
-    engine::io::Preferences::closeShared();
+    // The process ends: the next run starts from the program's first values, on the same machine.
+    engine::StaticState::resetProgram();
 }
 
 void TestApp::start() {
-    engine::io::Settings::reload();
-    engine::Clock::reset();
     engine_ = std::make_unique<engine::Engine>(screen_);
     engine::io::attachStoreToEngine(*engine_);
 }
@@ -81,7 +80,6 @@ void TestApp::restartOn(const FolderImage& image) {
 TestApp::~TestApp() {
     engine_.reset();
     engine::io::Preferences::closeShared();
-    engine::Clock::reset();
     std::error_code ec;
     std::filesystem::remove_all(dataFolder_, ec);
 }

@@ -28,8 +28,10 @@ class TestApp {
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     // Quits (the engine shuts down as on a normal quit) and starts a new engine on the same data
-    // folder, which opens the store from its file again, as the next run of the program does. The
-    // statics of the game are the test's to reset; scenes are registered anew.
+    // folder, which opens the store from its file again, as the next run of the program does: the
+    // program's statics start from their first values (`StaticState::resetProgram`), while the
+    // phone, the wall clock and the folders stay. The test sets up again what the program's start
+    // would (its scenes and links, the sound service).
     void restart();
 
     // The files of the data folder as they are on disk now: what a crash at this point leaves.

@@ -26,7 +26,8 @@ SeedPool::SeedPool(const Lexicon& lex, int letters) {
         Word sig = signatureOf(ranked[static_cast<std::size_t>(r)]);
         if (!seen.insert(sig).second) continue;
         const int n = static_cast<int>(wordsOf(lex, sig).ranked.size());
-        seeds_.push_back({std::move(sig), r, n});
+        const int full = static_cast<int>(lex.rankedWithSignature(sig).size());
+        seeds_.push_back({std::move(sig), r, n, full});
     }
     // The widest wheel runs out of common words that fill it first (Japanese kana, Thai):
     // then the letters of a dictionary word serve, with common shorter words as the answers.
@@ -36,7 +37,7 @@ SeedPool::SeedPool(const Lexicon& lex, int letters) {
             Word sig = signatureOf(w);
             if (!seen.insert(sig).second) continue;
             const int n = static_cast<int>(wordsOf(lex, sig).ranked.size());
-            if (n >= 3) more.push_back({std::move(sig), -1, n});
+            if (n >= 3) more.push_back({std::move(sig), -1, n, 0});
         }
         std::stable_sort(more.begin(), more.end(),
                          [](const Seed& a, const Seed& b) { return a.spellable > b.spellable; });
@@ -47,24 +48,32 @@ SeedPool::SeedPool(const Lexicon& lex, int letters) {
 SeedPool::Seed* SeedPool::take(int minWords, Rng& rng, std::unordered_set<Word>& usedSignatures,
                                const std::unordered_set<Word>* skip, const std::unordered_set<Word>* avoid,
                                bool avoidAlways) {
-    constexpr int kWindow = 3;
-    Seed* window[kWindow] = {};
-    int found = 0;
     for (const bool avoiding : {true, false}) {
         if (avoiding && avoid == nullptr) continue;
         if (!avoiding && avoid != nullptr && avoidAlways) break;
-        for (Seed& s : seeds_) {
-            if (s.used || s.spellable < minWords) continue;
-            if (usedSignatures.count(s.signature)) {
-                s.used = true;
-                continue;
-            }
-            if (skip != nullptr && skip->count(s.signature)) continue;
-            if (avoiding && avoid->count(s.signature)) continue;
-            window[found++] = &s;
-            if (found == kWindow) break;
+        Seed* s = takeIf(rng, usedSignatures, [&](const Seed& seed) {
+            return seed.spellable >= minWords && (skip == nullptr || !skip->count(seed.signature)) &&
+                   !(avoiding && avoid->count(seed.signature));
+        });
+        if (s != nullptr) return s;
+    }
+    return nullptr;
+}
+
+SeedPool::Seed* SeedPool::takeIf(Rng& rng, std::unordered_set<Word>& usedSignatures,
+                                 const std::function<bool(const Seed&)>& fits) {
+    constexpr int kWindow = 3;
+    Seed* window[kWindow] = {};
+    int found = 0;
+    for (Seed& s : seeds_) {
+        if (s.used) continue;
+        if (usedSignatures.count(s.signature)) {
+            s.used = true;
+            continue;
         }
-        if (found > 0) break;
+        if (!fits(s)) continue;
+        window[found++] = &s;
+        if (found == kWindow) break;
     }
     if (found == 0) return nullptr;
     Seed* pick = window[rng.below(found)];
@@ -76,6 +85,19 @@ SeedPool::Seed* SeedPool::take(int minWords, Rng& rng, std::unordered_set<Word>&
 void SeedPool::release(Seed* seed, std::unordered_set<Word>& usedSignatures) {
     seed->used = false;
     usedSignatures.erase(seed->signature);
+}
+
+void RecentAnswers::freshFirst(std::vector<Word>& words, int level) const {
+    const auto key = [&](const Word& w) {
+        const auto it = last_.find(w);
+        return it == last_.end() || level - it->second > span_ ? -1 : it->second;
+    };
+    std::stable_sort(words.begin(), words.end(),
+                     [&](const Word& a, const Word& b) { return key(a) < key(b); });
+}
+
+void RecentAnswers::note(const std::vector<Word>& answers, int level) {
+    for (const Word& w : answers) last_[w] = level;
 }
 
 std::vector<Word> pickBonus(const Lexicon& lex, const WheelWords& words, const std::vector<Word>& answers,

@@ -1,8 +1,10 @@
 #pragma once
 // Seeds (letter sets) and the words they spell, shared by the connect and crossword makers.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,8 +27,9 @@ class SeedPool {
     SeedPool(const Lexicon& lex, int letters);
     struct Seed {
         Word signature;
-        int word;       // rank of the most common word with all these letters; -1: no common one
-        int spellable;  // number of common words these letters spell
+        int word;        // rank of the most common word with all these letters; -1: no common one
+        int spellable;   // number of common words these letters spell
+        int fullLength;  // ... of them, the ones that use every letter
         bool used = false;
     };
     // Takes an unused seed that spells at least minWords common words: one of the first few such
@@ -37,8 +40,12 @@ class SeedPool {
     Seed* take(int minWords, Rng& rng, std::unordered_set<Word>& usedSignatures,
                const std::unordered_set<Word>* skip = nullptr,
                const std::unordered_set<Word>* avoid = nullptr, bool avoidAlways = false);
+    // Takes one of the first few unused seeds (by rank) that `fits`, at random; null when none does.
+    Seed* takeIf(Rng& rng, std::unordered_set<Word>& usedSignatures,
+                 const std::function<bool(const Seed&)>& fits);
     // Gives a taken seed back, for a later level to try.
     void release(Seed* seed, std::unordered_set<Word>& usedSignatures);
+    const std::vector<Seed>& seeds() const { return seeds_; }
 
   private:
     std::vector<Seed> seeds_;
@@ -57,6 +64,20 @@ class SeedPools {
   private:
     const Lexicon& lex_;
     std::map<int, std::unique_ptr<SeedPool>> pools_;
+};
+
+// When each word was last an answer, so that a short common word does not come back level after level.
+class RecentAnswers {
+  public:
+    explicit RecentAnswers(int span) : span_(span) {}
+    // Orders the words (stable): the ones no level of the last `span` used first, then the others,
+    // least recently used first.
+    void freshFirst(std::vector<Word>& words, int level) const;
+    void note(const std::vector<Word>& answers, int level);
+
+  private:
+    int span_;
+    std::unordered_map<Word, int> last_;
 };
 
 // Bonus list of a level: the spelled words that are not answers, common ones first, capped.

@@ -9,6 +9,13 @@ constexpr int kEnglishTop = 10000;  // English words as common as this can come 
 constexpr int kEnglishRatio = 5;    // ... and do when ranked this many times lower in the language
 constexpr int kClippedRatio = 4;    // a plain spelling this much rarer than its accented one
 constexpr std::size_t kExtraEvery = 10;
+// An English-looking word of four letters or more stays when it is the language's own homograph: the
+// dictionary holds it, the list ranks it within this many times its English rank, and this many times
+// more common than the other languages' lists do on median (English web text and dialogue reach many
+// lists alike; French PAGE, SALE and FILE are French).
+constexpr std::size_t kHomographLetters = 4;
+constexpr int kHomographRatio = 25;
+constexpr int kDistinct = 3;
 
 bool accented(const Word& w) {
     return std::any_of(w.begin(), w.end(), [](char32_t c) { return c > 0x7F; });
@@ -35,7 +42,9 @@ std::uint64_t spreadKey(const Word& w) {
 
 Ranking rankByFrequency(const Language& lang, const std::vector<Word>& frequency,
                         const std::unordered_set<Word>& dictionary,
-                        const std::unordered_map<Word, int>& englishRank, const std::vector<Word>& extra) {
+                        const std::unordered_map<Word, int>& englishRank,
+                        const std::vector<std::unordered_map<Word, int>>& otherLists,
+                        const std::vector<Word>& extra) {
     Ranking out;
     std::unordered_map<Word, int> rank;
     for (std::size_t i = 0; i < frequency.size(); ++i) rank.emplace(frequency[i], static_cast<int>(i));
@@ -46,6 +55,18 @@ Ranking rankByFrequency(const Language& lang, const std::vector<Word>& frequency
             if (accented(w)) spellings[withoutAccents(w)].push_back(w);
     for (auto& [plain, list] : spellings) std::sort(list.begin(), list.end());
     const bool listLostAccents = accentShare(frequency) < 0.5 * accentShare(dictionary);
+    const auto ownWord = [&](const Word& w, int r, int english) {
+        if (w.size() < kHomographLetters || !dictionary.count(w) || r > kHomographRatio * (english + 50))
+            return false;
+        std::vector<int> elsewhere;
+        for (const auto& list : otherLists) {
+            const auto it = list.find(w);
+            elsewhere.push_back(it == list.end() ? 3 * kEnglishTop : it->second);
+        }
+        if (elsewhere.empty()) return false;
+        std::nth_element(elsewhere.begin(), elsewhere.begin() + elsewhere.size() / 2, elsewhere.end());
+        return kDistinct * r < elsewhere[elsewhere.size() / 2];
+    };
 
     std::unordered_set<Word> placed;
     std::size_t nextExtra = 0;
@@ -63,9 +84,11 @@ Ranking rankByFrequency(const Language& lang, const std::vector<Word>& frequency
     };
     for (std::size_t i = 0; i < frequency.size(); ++i) {
         const Word& w = frequency[i];
-        const int r = static_cast<int>(i);
-        if (const auto e = englishRank.find(w);
-            e != englishRank.end() && e->second < kEnglishTop && r > kEnglishRatio * (e->second + 50)) {
+        const int r = rank.at(w);  // a word listed twice (two casings) ranks where it first stands
+        if (r != static_cast<int>(i)) continue;
+        if (const auto e = englishRank.find(w); e != englishRank.end() && e->second < kEnglishTop &&
+                                                r > kEnglishRatio * (e->second + 50) &&
+                                                !ownWord(w, r, e->second)) {
             if (dictionary.count(w) && out.english.insert(w).second) ++out.dropped["English"];
             continue;
         }

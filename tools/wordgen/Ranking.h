@@ -26,11 +26,15 @@ struct Ranking {
 // - a plain spelling four times rarer than its accented one in the list is a clipped form ("mio" for
 //   "mío") and is left out;
 // - a common English word ranked far below its English rank came in with English dialogue ("man" in
-//   Polish subtitles) and is left out, also as a bonus word (englishRank empty for English itself);
+//   Polish subtitles) and is left out, also as a bonus word (englishRank empty for English itself),
+//   unless it is the language's own homograph: the dictionary holds it and the list ranks it far above
+//   the other languages' lists (`otherLists`, word -> rank) on median (French PAGE);
 // - the editors' common words (`extra`, most common first) go in every tenth place.
 Ranking rankByFrequency(const Language& lang, const std::vector<Word>& frequency,
                         const std::unordered_set<Word>& dictionary,
-                        const std::unordered_map<Word, int>& englishRank, const std::vector<Word>& extra);
+                        const std::unordered_map<Word, int>& englishRank,
+                        const std::vector<std::unordered_map<Word, int>>& otherLists,
+                        const std::vector<Word>& extra);
 
 // Languages without a usable frequency list: a word is as common as the number of dictionary entries
 // built on it (Thai compounds repeat their everyday parts). Words no other entry contains are left

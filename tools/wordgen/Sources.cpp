@@ -111,6 +111,14 @@ void readGerman(const Language& lang, const SourcePaths& p, std::vector<Word>& o
     }
 }
 
+// Usage tags of an EDICT entry that keep it out of the answers: archaic, obsolete, colloquial, slang,
+// vulgar or rude words, and dialect ones ("(ksb:)").
+bool japaneseRareUse(std::string_view line) {
+    for (std::string_view tag : {"(arch)", "(ok)", "(obs)", "(col)", "(sl)", "(vulg)", "(X)", "(derog)"})
+        if (line.find(tag) != std::string_view::npos) return true;
+    return line.find(":)") != std::string_view::npos;
+}
+
 // EDICT: "KANJI [かな] /gloss/.../(P)/" or "かな /gloss/". Words are the hiragana readings; entries marked
 // (P) are the common ones. Their rank comes from the frequency of the written form or of the reading.
 void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
@@ -130,6 +138,12 @@ void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
         int rank;
         Word reading;
     };
+    // Written forms with a common reading: their other readings are the rare, archaic or dialect ones
+    // (私 is わたし and あたし; あたい, わっし and わらわ are not everyday words).
+    std::unordered_set<std::string_view> markedWriting;
+    for (std::string_view line : splitLines(text))
+        if (line.find("(P)") != std::string_view::npos && line.find(" [") != std::string_view::npos)
+            markedWriting.insert(line.substr(0, line.find(" [")));
     std::vector<Entry> common;
     std::vector<Word> unranked;
     for (std::string_view line : splitLines(text)) {
@@ -150,6 +164,8 @@ void readJapanese(const Language& lang, const SourcePaths& p, RawWords& raw) {
         if (w.empty()) continue;
         raw.valid.push_back(w);
         const bool marked = line.find("(P)") != std::string_view::npos;
+        if (!marked && markedWriting.count(line.substr(0, line.find(" [")))) continue;
+        if (japaneseRareUse(line)) continue;
         int best = 1 << 30;
         if (const auto it = rank.find(*h); it != rank.end()) best = it->second;
         const int byWriting = best;
@@ -202,6 +218,18 @@ std::unordered_map<Word, int> englishRanks(const SourcePaths& p) {
     std::unordered_map<Word, int> out;
     const auto list = readFrequency(languages()[0], p);
     for (std::size_t i = 0; i < list.size(); ++i) out.emplace(list[i], static_cast<int>(i));
+    return out;
+}
+
+// The lists of the other languages written in Latin letters (not English), word -> rank.
+std::vector<std::unordered_map<Word, int>> otherListRanks(const Language& lang, const SourcePaths& p) {
+    std::vector<std::unordered_map<Word, int>> out;
+    for (const Language& other : languages()) {
+        if (other.index == 0 || other.code == lang.code || !other.isLetter(U'A')) continue;
+        auto& ranks = out.emplace_back();
+        const auto list = readFrequency(other, p);
+        for (std::size_t i = 0; i < list.size(); ++i) ranks.emplace(list[i], static_cast<int>(i));
+    }
     return out;
 }
 
@@ -280,8 +308,8 @@ RawWords loadSources(const Language& lang, const SourcePaths& p) {
         readWordList(lang, text, raw.valid);
     }
     const std::unordered_set<Word> known(raw.valid.begin(), raw.valid.end());
-    Ranking ranking =
-        rankByFrequency(lang, readFrequency(lang, p), known, englishRanks(p), readCommonExtra(lang, p));
+    Ranking ranking = rankByFrequency(lang, readFrequency(lang, p), known, englishRanks(p),
+                                      otherListRanks(lang, p), readCommonExtra(lang, p));
     raw.ranked = std::move(ranking.ranked);
     for (const auto& [why, n] : ranking.dropped) raw.dropped.emplace_back(why, n);
     if (c == "pl") readWordList(lang, readFile(path(p, "dict/polish")), raw.valid);

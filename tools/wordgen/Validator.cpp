@@ -96,28 +96,22 @@ void checkCount(bool english, int levels, int expected, int expectedPacks, const
         r.errors.push_back(what + ": levels do not fill " + std::to_string(expectedPacks) + " packs");
 }
 
-// Difficulty never falls: no wheel has fewer letters than the one before, and no pack has fewer answers
-// a level than the packs before (a pack's mean may wobble by less than one and a half answers, as letter sets
-// spell more or fewer common words; a whole step down is a fault).
-constexpr double kAnswerDip = 1.5;
+// Difficulty never falls: no level has a smaller wheel or fewer answers than the level before.
 void checkClimb(const Language& lang, const std::vector<ConnectLevel>& levels, Report& r) {
-    for (std::size_t i = 1; i < levels.size(); ++i)
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const std::string where = connectPath(lang) + " level " + std::to_string(i);
         if (levels[i].letters.size() < levels[i - 1].letters.size())
-            r.errors.push_back(connectPath(lang) + " level " + std::to_string(i) +
-                               ": wheel smaller than before");
-    double before = 0;
-    for (int pack = 0;; ++pack) {
-        const PackRange range = packRange(lang.index == 0, pack);
-        if (range.first + range.count > static_cast<int>(levels.size())) break;
-        double sum = 0;
-        for (int i = range.first; i < range.first + range.count; ++i)
-            sum += static_cast<double>(levels[static_cast<std::size_t>(i)].answers.size());
-        const double mean = sum / range.count;
-        if (mean + kAnswerDip < before)
-            r.errors.push_back(connectPath(lang) + " pack " + std::to_string(pack) +
-                               ": fewer answers than before");
-        before = std::max(before, mean);
+            r.errors.push_back(where + ": wheel smaller than before");
+        if (levels[i].answers.size() < levels[i - 1].answers.size())
+            r.errors.push_back(where + ": fewer answers than before");
     }
+}
+
+// The game makes a wheel key only of a letter some answer uses: the longest answer uses them all.
+void checkWheelFilled(const ConnectLevel& l, const std::string& where, Report& r) {
+    const bool filled = std::any_of(l.answers.begin(), l.answers.end(),
+                                    [&](const Word& a) { return a.size() == l.letters.size(); });
+    if (!filled) r.errors.push_back(where + ": no answer uses every letter of the wheel");
 }
 
 std::vector<ConnectLevel> checkConnect(const Language& lang, int expected, const ResourceReader& read,
@@ -143,6 +137,7 @@ std::vector<ConnectLevel> checkConnect(const Language& lang, int expected, const
         checkAnswers(lang, l.letters, l.answers, where, r, rules);
         checkStar(lang, l.star, l.answers, where, r);
         checkBonus(lang, l.letters, l.answers, l.bonus, where, r, rules);
+        checkWheelFilled(l, where, r);
         if (!sets.insert(signatureOf(l.letters)).second)
             r.errors.push_back(where + ": letter set used before");
     }

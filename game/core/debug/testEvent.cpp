@@ -8,6 +8,7 @@
 #include "engine/ui/Palette.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/core/state/ShareClass.h"
 
 namespace game {
@@ -70,6 +71,7 @@ void testEvent::registerLogViewTemplate(engine::Templates& templates) {
         labelText.setFontSize(30);
         labelText.setAlignment(engine::TextAnchor::MiddleCenter);
         labelText.setColor(engine::Color{1, 1, 1, 1});
+        look::fitToBox(labelText);
 
         view.panl = engine::Ref<engine::Node>(panel);
         view.content = engine::Ref<engine::Text>(text);
@@ -99,6 +101,11 @@ void cheshiEvent::zhank() {
     zhankf = !zhankf;
     if (engine::Node* p = panl.get()) p->setActive(zhankf);
     if (engine::Text* label = zk.get()) label->setText(zhankf ? "关闭" : "展开");
+}
+
+void testEvent::resetStatics() {
+    strlist.clear();
+    single.reset();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class Node;
@@ -28,6 +29,7 @@ class testEvent final : public engine::Behaviour {
 
     static inline std::vector<std::string> strlist;
     static inline engine::Ref<testEvent> single;
+    static void resetStatics();
 
     std::string prb{kLogViewTemplate};
     engine::Ref<cheshiEvent> cs;
@@ -38,6 +40,7 @@ class testEvent final : public engine::Behaviour {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(testEvent);
 
 // The log view: a panel holding the lines and a button that shows or hides it.
 class cheshiEvent final : public engine::Behaviour {

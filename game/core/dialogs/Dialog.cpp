@@ -163,4 +163,8 @@ void Dialog::onDisable() {
     }
 }
 
+void Dialog::resetStatics() {
+    ClearStack();
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class SceneManager;
@@ -49,6 +50,7 @@ class Dialog : public engine::Behaviour {
     static void Push(Dialog& dialog);
     static void Remove(const Dialog& dialog);
     static void ClearStack() { OpeningDialogStack.clear(); }
+    static void resetStatics();
     // Every change of the active scene empties the stack; returns the connection.
     static int EmptyStackOnSceneChange(engine::SceneManager& scenes);
 
@@ -65,5 +67,6 @@ class Dialog : public engine::Behaviour {
   private:
     static void placeMaskBehindFront();
 };
+WORDGAME_RESET_STATICS(Dialog);
 
 }  // namespace game

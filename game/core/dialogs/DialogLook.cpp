@@ -1,5 +1,6 @@
 #include "game/core/dialogs/DialogLook.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -18,10 +19,10 @@ using engine::paletteColor;
 constexpr engine::Color kDim{0.06f, 0.09f, 0.18f, 0.62f};
 constexpr float kMaskOverhang = 200;
 
-// The panel title: a band under the card's top edge, clear of the rounded corners and the close
-// button.
+// The panel title: a band under the card's top edge, clear of the close button in the corner on
+// both sides so that it stays centred.
 constexpr float kTitleInset = 40;
-constexpr float kTitleSideRoom = 160;
+constexpr float kTitleMargin = 130;
 constexpr float kTitleHeight = 90;
 constexpr int kTitleFontSize = 56;
 
@@ -36,6 +37,11 @@ constexpr int kCloseFontSize = 52;
 // The game's name over a scene, as wide as the reference canvas allows.
 constexpr engine::Vec2 kGameTitleBox{1000, 200};
 constexpr int kGameTitleFontSize = 120;
+
+// Below this a label stops being readable on a phone.
+constexpr int kSmallestText = 18;
+// A caption keeps clear of its button's rounded ends and stays on one line.
+constexpr engine::Vec2 kCaptionInset{28, 10};
 
 }  // namespace
 
@@ -60,13 +66,14 @@ engine::Text* panelFrame(engine::Node& root, engine::Vec2 size, std::string_view
     card.setColor(paletteColor("paper"));
     if (title.empty()) return nullptr;
     engine::Node& heading = root.addChild("title");
-    heading.rect().place({0.5f, 1}, {0, -kTitleInset}, {size.x - kTitleSideRoom, kTitleHeight});
+    heading.rect().place({0.5f, 1}, {0, -kTitleInset}, {size.x - 2 * kTitleMargin, kTitleHeight});
     auto& text = heading.addBehaviour<engine::Text>();
     text.setText(std::string(title));
     text.setFontSize(kTitleFontSize);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(paletteColor("ink"));
+    fitToBox(text);
     return &text;
 }
 
@@ -81,12 +88,16 @@ engine::Button& textButton(engine::Node& parent, std::string_view name, std::str
     auto& button = node.addBehaviour<engine::Button>();
     engine::Node& caption = node.addChild("label");
     caption.rect().stretch();
+    caption.rect().setOffsetMin(kCaptionInset);
+    caption.rect().setOffsetMax({-kCaptionInset.x, -kCaptionInset.y});
     auto& text = caption.addBehaviour<engine::Text>();
     text.setText(std::string(label));
     text.setFontSize(kButtonFontSize);
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(paletteColor("paper"));
+    text.setWrap(false);
+    fitToBox(text);
     return button;
 }
 
@@ -105,6 +116,7 @@ engine::Button& closeButton(engine::Node& panel) {
     text.setBold(true);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(paletteColor("paper"));
+    fitToBox(text);
     return button;
 }
 
@@ -118,6 +130,10 @@ engine::Image& image(engine::Node& node, std::string sprite, engine::Color colou
     return img;
 }
 
+void fitToBox(engine::Text& text) {
+    text.setBestFit(std::max(kSmallestText, text.fontSize() / 2));
+}
+
 engine::Text& label(engine::Node& node, std::string text, int size, engine::Color colour) {
     auto& t = node.addBehaviour<engine::Text>();
     t.setText(std::move(text));
@@ -125,6 +141,7 @@ engine::Text& label(engine::Node& node, std::string text, int size, engine::Colo
     t.setBold(true);
     t.setColor(colour);
     t.setAlignment(engine::TextAnchor::MiddleCenter);
+    fitToBox(t);
     return t;
 }
 

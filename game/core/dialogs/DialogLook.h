@@ -33,7 +33,9 @@ engine::Button& closeButton(engine::Node& panel);
 // An image of `sprite` on `node` (tinted, optionally sliced); it takes touches unless told not to.
 engine::Image& image(engine::Node& node, std::string sprite, engine::Color colour = {1, 1, 1, 1},
                      bool sliced = false, bool takesTouches = true);
-// A bold, centred label on `node`.
+// Makes a label shrink to fit its box (down to half its size) rather than spill out of it.
+void fitToBox(engine::Text& text);
+// A bold, centred label on `node`, fitted to its box.
 engine::Text& label(engine::Node& node, std::string text, int size, engine::Color colour);
 // Gold sparkles rising from child "lizi" of `parent` at `at`, `rate` a second, while it is shown.
 engine::Node& sparkles(engine::Node& parent, engine::Vec2 at, float rate);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/core/language/LanguageService.h"
 #include "game/core/runtime/EventManager.h"
 
@@ -84,6 +85,7 @@ GameTip& GameTip::build(engine::Node& parent) {
     label.setFontSize(48);
     label.setAlignment(engine::TextAnchor::MiddleCenter);
     label.setColor(engine::Color{1, 1, 1, 1});
+    look::fitToBox(label);
     auto& tip = holder.addBehaviour<GameTip>();
     tip.rt = engine::Ref<engine::Node>(&box);
     tip.cg = engine::Ref<engine::CanvasGroup>(&group);

@@ -69,21 +69,30 @@ LanguageService::LanguageService(Token) {
     setLanguage(chosen);
 }
 
+void LanguageService::noteMissing(std::string name) const {
+    if (_missing.insert(name).second)
+        engine::logWarning("localisation: \"" + _language.Name + "\" has no text \"" + name + "\"");
+}
+
 std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback) const {
     const auto it = Strings.find(key);
-    return it == Strings.end() ? std::string(fallback) : it->second;
+    if (it != Strings.end()) return it->second;
+    noteMissing(std::string(key));
+    return std::string(fallback);
 }
 
 std::string LanguageService::GetFromFile(std::string_view file, std::string_view key,
                                          std::string_view fallback) const {
     const auto table = StringsByFile.find(file);
-    if (table == StringsByFile.end()) return std::string(fallback);
-    const auto it = table->second.find(key);
-    return it == table->second.end() ? std::string(fallback) : it->second;
+    const auto it = table == StringsByFile.end() ? Table::const_iterator{} : table->second.find(key);
+    if (table != StringsByFile.end() && it != table->second.end()) return it->second;
+    noteMissing(std::string(file) + "/" + std::string(key));
+    return std::string(fallback);
 }
 
 void LanguageService::setLanguage(const LanguageInfo& info) {
     _language = info;
+    _missing.clear();
     Files.clear();
     StringsByFile.clear();
     Strings.clear();
@@ -106,6 +115,10 @@ LanguageService::Table LanguageService::ReadMerged(std::string_view languageName
     for (const LoadedFile& file : readFolder(languageName))
         for (const auto& [key, text] : file.table) merged.emplace(key, text);
     return merged;
+}
+
+void LanguageService::resetStatics() {
+    _instance.reset();
 }
 
 }  // namespace game

@@ -5,9 +5,12 @@
 // from the resource "LocalizationConfig".
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -24,14 +27,18 @@ class LanguageService {
     // The shared service; the first call reads "LocalizationConfig" and the default language.
     static LanguageService& Instance();
     static bool HasInstance() { return _instance != nullptr; }
-    // Forgets the shared service (a fresh program run in tests).
-    static void ResetForTests() { _instance.reset(); }
+    // Forgets the shared service; the next use makes it anew.
+    static void resetStatics();
 
     // The text of `key` in the current language, or `fallback` when the key is missing.
     std::string GetStringByKey(std::string_view key, std::string_view fallback = {}) const;
     // The text of `key` in the table of `file`, or `fallback` when the file or the key is missing.
     std::string GetFromFile(std::string_view file, std::string_view key,
                             std::string_view fallback = {}) const;
+
+    // Every key asked for that the current language lacks ("file/key" for a file's table), since
+    // the language was set.
+    const std::set<std::string>& MissingKeys() const { return _missing; }
 
     const LanguageInfo& Language() const { return _language; }
     // Selects a language (listed or not) and rebuilds the tables from its folder.
@@ -58,6 +65,10 @@ class LanguageService {
   private:
     static inline std::unique_ptr<LanguageService> _instance;
     LanguageInfo _language;
+    // Logs a key the language lacks, once.
+    void noteMissing(std::string name) const;
+    mutable std::set<std::string> _missing;
 };
+WORDGAME_RESET_STATICS(LanguageService);
 
 }  // namespace game

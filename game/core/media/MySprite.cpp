@@ -84,6 +84,12 @@ void prefixRecipe(Json& recipe, const std::string& prefix) {
         recipe["set"] = prefix + recipe["set"].get<std::string>();
 }
 
+// Scene sprites already reported missing: each is logged once a run.
+std::set<std::string, std::less<>>& reportedMissing() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+
 }  // namespace
 
 std::string MySprite::languageBundlePath(int index) {
@@ -224,14 +230,14 @@ std::string MySprite::GetScenSprite(std::string_view name) {
     }
     const auto it = ScenSpritedir.find(key);
     if (it != ScenSpritedir.end()) return it->second;
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
+    if (reportedMissing().insert(key).second) engine::logWarning("scene sprite \"" + key + "\" not found");
     return {};
 }
 
-void MySprite::resetForTests() {
+void MySprite::resetStatics() {
     ScenSpritedir.clear();
     LangueSpritedir.reset();
+    reportedMissing().clear();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 class SpriteAtlas;
 class FontLibrary;
@@ -54,8 +56,8 @@ class MySprite {
                                 engine::SpriteAtlas& atlas, engine::FontLibrary& fonts,
                                 const std::function<std::string(std::string_view)>& text);
 
-    // Back to the program-start state (a fresh run in tests).
-    static void resetForTests();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(MySprite);
 
 }  // namespace game

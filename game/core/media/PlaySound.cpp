@@ -80,4 +80,9 @@ void PlaySound::testSound() {
     }
 }
 
+void PlaySound::resetStatics() {
+    Psound.reset();
+    bgm.clear();
+}
+
 }  // namespace game

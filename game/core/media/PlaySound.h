@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class PlaySound final : public engine::Behaviour {
     static inline engine::Ref<PlaySound> Psound;
     // The music clip: the clip of the newest scene's player.
     static inline std::string bgm;
+    static void resetStatics();
 
     // Clips loaded so far (name -> the clip's resource path).
     std::map<std::string, std::string, std::less<>> sourceDic;
@@ -48,5 +50,6 @@ class PlaySound final : public engine::Behaviour {
     void start() override;
     void onDestroy() override;
 };
+WORDGAME_RESET_STATICS(PlaySound);
 
 }  // namespace game

@@ -86,6 +86,10 @@ void ApplicationManager::step() {
         auto callback = timer.callback;  // the call may change the table
         if (callback) callback();
     }
+    // A frame loop that waits while nothing happens still wakes for the next firing.
+    if (engine::Engine::hasCurrent())
+        for (const auto& [name, timer] : timerDic())
+            engine::Engine::current().wakeWithin(timer.start + timer.time - engine::Time::time());
 }
 
 ApplicationManager& ApplicationManager::EnsureHost() {
@@ -114,6 +118,11 @@ void ApplicationManager::update() {
 
 void ApplicationManager::onDestroy() {
     if (host().get() == this) host().reset();
+}
+
+void ApplicationManager::resetStatics() {
+    Clear();
+    host().reset();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ class ApplicationManager final : public engine::Behaviour {
                          std::function<void()> callback);
     static void RemoveTimer(std::string_view name);
     static void Clear();
+    // The timers and the host handle.
+    static void resetStatics();
     // Restarts every timer's count, or the named one's.
     static void Refresh();
     static void Refresh(std::string_view name);
@@ -63,5 +66,6 @@ class ApplicationManager final : public engine::Behaviour {
     static Table::iterator locate(std::string_view name);
     static engine::Ref<ApplicationManager>& host();
 };
+WORDGAME_RESET_STATICS(ApplicationManager);
 
 }  // namespace game

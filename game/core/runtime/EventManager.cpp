@@ -69,7 +69,7 @@ std::size_t EventManager::ListenerCount(std::string_view evt) {
     return chain ? chain->size() : 0;
 }
 
-void EventManager::ResetForTests() {
+void EventManager::resetStatics() {
     event_detail::eventDictionary().clear();
 }
 

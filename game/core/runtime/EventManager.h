@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -251,8 +252,8 @@ class EventManager {
 
     static bool HasListeners(std::string_view evt) { return event_detail::find(evt) != nullptr; }
     static std::size_t ListenerCount(std::string_view evt);
-    // Empties the map (a fresh program run in tests).
-    static void ResetForTests();
+    // Empties the map.
+    static void resetStatics();
 
   private:
     template <class Owner, class Class, class... A, class Method>
@@ -280,5 +281,6 @@ class EventManager {
         }
     }
 };
+WORDGAME_RESET_STATICS(EventManager);
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
-// A lazily made shared instance of T, made once under a lock and kept for the whole run.
+// A lazily made shared instance of T, made once under a lock and kept until the statics are reset.
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -10,6 +12,7 @@ template <class T>
 class Singleton {
   public:
     static T& Instance() {
+        static_cast<void>(registered_);
         T* made = _instance.load(std::memory_order_acquire);
         if (made == nullptr) {
             std::lock_guard lock(syslock);
@@ -23,6 +26,13 @@ class Singleton {
         return *made;
     }
 
+    // Drops the instance; the next `Instance` makes a new one.
+    static void resetStatics() {
+        std::lock_guard lock(syslock);
+        _instance.store(nullptr, std::memory_order_release);
+        owned().reset();
+    }
+
   private:
     static std::unique_ptr<T>& owned() {
         static std::unique_ptr<T> instance;
@@ -30,6 +40,8 @@ class Singleton {
     }
     static inline std::atomic<T*> _instance{nullptr};
     static inline std::mutex syslock;
+    // Each T in use registers its own step, as `Instance` asks for this member.
+    static inline const bool registered_ = engine::StaticState::add(&Singleton::resetStatics);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ CoreLinks& CoreLinks::get() {
     return links;
 }
 
-void CoreLinks::reset() {
+void CoreLinks::resetStatics() {
     get() = CoreLinks{};
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game {
@@ -36,8 +37,8 @@ struct CoreLinks {
     std::function<void()> clearVocabulary;
 
     static CoreLinks& get();
-    // Empties every slot (a fresh run in tests).
-    static void reset();
+    // Empties every slot.
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 
     // Slot calls with their defaults.
@@ -48,5 +49,6 @@ struct CoreLinks {
         if (slot) slot();
     }
 };
+WORDGAME_RESET_STATICS(CoreLinks);
 
 }  // namespace game

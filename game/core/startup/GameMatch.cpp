@@ -18,18 +18,26 @@ void setHeight(engine::Node* node, float height) {
 }  // namespace
 
 float GameMatch::answerHeight(float canvasHeight, float bannerHeight) {
-    return (1100 - bannerHeight) / 1920 * canvasHeight;
+    return (1100 - bannerHeight) / kDesignHeight * canvasHeight;
 }
 
 void GameMatch::start() {
     const engine::Vec2 own =
         CanvasMatch::fit(node(), CanvasMatch::weightFor(engine::Engine::current().screenSize()));
-    // A level scene opened without start-up (tests, tools) measures its own canvas.
-    const engine::Vec2 size = canvasSize.y > 0 ? canvasSize : own;
+    // A level scene opened without start-up (tests, tools) measures its own canvas. So does one after
+    // a start-up on a wide screen (a tablet), whose canvas is fitted by its width and comes out lower
+    // than the level is drawn for: split by it, the wheel would not fit its area.
+    const bool recorded = canvasSize.y >= kDesignHeight || (canvasSize.y > 0 && canvasSize.y >= own.y);
+    const engine::Vec2 size = recorded ? canvasSize : own;
     hv = answerHeight(size.y, CoreLinks::bannerHeight());
     setHeight(valueParent.get(), hv);
     setHeight(keyParent.get(), size.y - hv);
     Generalfunction::setPanV(size.x * 0.94f, hv * 0.75f);
+}
+
+void GameMatch::resetStatics() {
+    canvasSize = {};
+    hv = 0;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ class GameMatch final : public engine::Behaviour {
     static inline engine::Vec2 canvasSize{};
     // Height of the answer area.
     static inline float hv = 0;
+    static void resetStatics();
+    // The canvas height the level screen is laid out for.
+    static constexpr float kDesignHeight = 1920;
 
     engine::Ref<engine::Node> valueParent, valuePanel;  // answer area
     engine::Ref<engine::Node> keyParent, keyPanel;      // letter-wheel area
@@ -24,5 +28,6 @@ class GameMatch final : public engine::Behaviour {
   protected:
     void start() override;
 };
+WORDGAME_RESET_STATICS(GameMatch);
 
 }  // namespace game

@@ -113,4 +113,9 @@ engine::Task PreLoading::preloadSequence(std::string name) {
     std::erase(needtoload, name);
 }
 
+void PreLoading::resetStatics() {
+    _instance.reset();
+    needtoload.clear();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Templates.h"
 
 namespace game {
@@ -47,6 +48,7 @@ class PreLoading final : public engine::Behaviour {
     std::vector<std::string> Scenearr;
     std::map<std::string, std::string, std::less<>> pretran;
     static inline std::vector<std::string> needtoload;
+    static void resetStatics();
 
   protected:
     void awake() override;
@@ -57,5 +59,6 @@ class PreLoading final : public engine::Behaviour {
     void preload(std::string name);
     engine::Task preloadSequence(std::string name);
 };
+WORDGAME_RESET_STATICS(PreLoading);
 
 }  // namespace game

@@ -20,26 +20,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRuntime.h"
-#include "game/core/runtime/ApplicationManager.h"
-#include "game/core/strategy/ConfigClass.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/dialogs/DialogLook.h"
+#include "game/core/media/PlaySound.h"
+#include "game/core/media/SpriteScriptableObject.h"
+#include "game/core/runtime/ApplicationManager.h"
 #include "game/core/runtime/EventManager.h"
-#include "game/core/state/GameData.h"
+#include "game/core/runtime/MonoBeahaviorUtil.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/startup/GameScenes.h"
-#include "game/core/runtime/MonoBeahaviorUtil.h"
-#include "game/core/strategy/NewCelue.h"
-#include "game/core/media/PlaySound.h"
-#include "game/core/words/ReadChapter.h"
-#include "game/core/words/ReadPuzzle.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/startup/SplashLinks.h"
 #include "game/core/startup/SplashMatch.h"
-#include "game/core/media/SpriteScriptableObject.h"
-#include "game/core/strategy/Strategy.h"
 #include "game/core/startup/TransitionCtrl.h"
-#include "game/core/debug/testEvent.h"
+#include "game/core/state/GameData.h"
+#include "game/core/state/ShareClass.h"
+#include "game/core/strategy/ConfigClass.h"
+#include "game/core/strategy/NewCelue.h"
+#include "game/core/strategy/Strategy.h"
+#include "game/core/words/ReadChapter.h"
+#include "game/core/words/ReadPuzzle.h"
 
 namespace game {
 
@@ -303,6 +303,10 @@ void Splash::buildScene(engine::Scene& scene) {
     auto& splash = canvasNode.addBehaviour<Splash>();
     splash.rect = engine::Ref<engine::Node>(canvasNode);
     splash.jinduBar = engine::Ref<engine::Image>(static_cast<engine::Image&>(bar));
+}
+
+void Splash::resetStatics() {
+    strategyObject.reset();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "game/core/strategy/NewCelue.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class Splash final : public engine::Behaviour {
 
     // The strategy object of this run, made by the main sequence (it registers as NewCelue.single).
     static inline std::unique_ptr<NewCelue> strategyObject;
+    static void resetStatics();
 
     // Fields in the order the screen keeps them.
     engine::Ref<engine::Node> rect;  // the splash canvas; its size becomes GameMatch.canvasSize
@@ -82,5 +84,6 @@ class Splash final : public engine::Behaviour {
     std::string target_;
     std::string source_;
 };
+WORDGAME_RESET_STATICS(Splash);
 
 }  // namespace game

@@ -7,7 +7,7 @@ SplashLinks& SplashLinks::get() {
     return links;
 }
 
-void SplashLinks::reset() {
+void SplashLinks::resetStatics() {
     get() = SplashLinks{};
 }
 

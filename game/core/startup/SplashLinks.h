@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game {
@@ -34,9 +35,10 @@ struct SplashLinks {
     std::function<void(bool)> setFlurryLog;
 
     static SplashLinks& get();
-    // Empties every slot (a fresh run in tests).
-    static void reset();
+    // Empties every slot.
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 };
+WORDGAME_RESET_STATICS(SplashLinks);
 
 }  // namespace game

@@ -155,4 +155,8 @@ void TransitionCtrl::GatherAndLoad(engine::Behaviour& screen, std::string scene,
         std::move(callName), [scene] { PreLoading::loadScene(scene); }, LoadDelay);
 }
 
+void TransitionCtrl::resetStatics() {
+    instance.reset();
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,7 @@ namespace game {
 class TransitionCtrl final : public engine::Behaviour {
   public:
     static inline engine::Ref<TransitionCtrl> instance;
+    static void resetStatics();
 
     static constexpr float delay0 = 0.5f;
     static constexpr float delay1 = 0.35f;
@@ -57,5 +59,6 @@ class TransitionCtrl final : public engine::Behaviour {
     std::array<engine::Node*, 4> pieces() const;
     void killTweens();
 };
+WORDGAME_RESET_STATICS(TransitionCtrl);
 
 }  // namespace game

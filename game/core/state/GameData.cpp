@@ -6,10 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/io/Dates.h"
 #include "engine/io/Preferences.h"
-#include "game/core/startup/CoreLinks.h"
-#include "game/core/runtime/EventManager.h"
-#include "game/core/state/ShareClass.h"
 #include "game/core/debug/testEvent.h"
+#include "game/core/runtime/EventManager.h"
+#include "game/core/startup/CoreLinks.h"
+#include "game/core/state/ShareClass.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -152,6 +152,10 @@ std::string GameData::MiniGameUnlock(int Index, int language) {
     const int l = language == -1 ? ShareClass::languenow : language;
     const std::size_t i = static_cast<std::size_t>(std::clamp(l, 0, ShareClass::kLanguageCount - 1));
     return "MiniGameUnlock_" + std::to_string(Index) + "_" + std::string(ShareClass::languestr[i]);
+}
+
+void GameData::resetStatics() {
+    _CompleteAdDisplayCount = -1;
 }
 
 }  // namespace game

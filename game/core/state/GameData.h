@@ -3,6 +3,8 @@
 // three hint counts with their change events, a few counters and the mini games' best-score keys.
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace game {
 
 class GameData {
@@ -43,10 +45,11 @@ class GameData {
     // "MiniGameUnlock_{slot}_{language name}"; language -1 is the current one.
     static std::string MiniGameUnlock(int Index, int language);
 
-    static void resetForTests() { _CompleteAdDisplayCount = -1; }
+    static void resetStatics();
 
   private:
     static inline int _CompleteAdDisplayCount = -1;
 };
+WORDGAME_RESET_STATICS(GameData);
 
 }  // namespace game

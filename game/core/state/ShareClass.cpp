@@ -215,7 +215,7 @@ bool ShareClass::IfNotAndroid() {
     return !platform::Device::current().isAndroid();
 }
 
-void ShareClass::resetForTests() {
+void ShareClass::resetStatics() {
     TestMode = kTestBuild;
     closeInput = false;
     FirstGame = false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "game/core/language/Languages.h"
 
 namespace engine {
@@ -140,12 +141,12 @@ class ShareClass {
     static constexpr std::string_view kSupportSubject = "Support_Quillon";
     static constexpr std::string_view kScreenshotFile = "ContentImg.png";
 
-    // Back to the values at program start (a fresh run in tests).
-    static void resetForTests();
+    static void resetStatics();
 
   private:
     static inline bool _dailyGame = false;
     static inline engine::Ref<engine::Node> _zhepanl;
 };
+WORDGAME_RESET_STATICS(ShareClass);
 
 }  // namespace game

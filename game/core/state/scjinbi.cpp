@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/dialogs/DialogLook.h"
 #include "game/core/media/PlaySound.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/state/scjinbiLinks.h"
@@ -42,7 +43,7 @@ scjinbiLinks& scjinbiLinks::get() {
     return links;
 }
 
-void scjinbiLinks::reset() {
+void scjinbiLinks::resetStatics() {
     get() = scjinbiLinks{};
 }
 
@@ -281,8 +282,12 @@ void scjinbi::scbtn() {
 }
 
 scjinbi& scjinbi::build(engine::Node& parent, const std::string& name) {
+    // The pill keeps the icon, the number and the "+" side by side: six digits fit between them at
+    // full size, and a longer number shrinks rather than run into either.
+    constexpr float kIcon = 84, kPlus = 68, kGap = 8;
+    const engine::Vec2 size = kCounterSize;
     engine::Node& root = parent.addChild(name);
-    root.rect().place({0, 1}, {190, -90}, {320, 96});
+    root.rect().place({0, 1}, {190, -90}, size);
     auto& group = root.addBehaviour<engine::CanvasGroup>();
     auto& pill = root.addBehaviour<engine::Image>();
     pill.setSprite("ui/pill");
@@ -290,29 +295,22 @@ scjinbi& scjinbi::build(engine::Node& parent, const std::string& name) {
     pill.setColor(engine::Color{0, 0, 0, 0.35f});
 
     engine::Node& icon = root.addChild("jibitran");
-    icon.rect().place({0, 0.5f}, {48, 0}, {96, 96});
+    icon.rect().place({0, 0.5f}, {kGap, 0}, {kIcon, kIcon});
     icon.addBehaviour<engine::Image>().setSprite("ui/coin");
 
     engine::Node& number = root.addChild("jinbitext");
-    number.rect().place({0.5f, 0.5f}, {10, 0}, {160, 80});
-    auto& text = number.addBehaviour<engine::Text>();
-    text.setFontSize(48);
-    text.setBold(true);
-    text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setColor(engine::Color{1, 1, 1, 1});
+    const float left = kGap + kIcon + kGap, right = size.x - kGap - kPlus - kGap;
+    number.rect().place({0, 0.5f}, {left, 0}, {right - left, 76});
+    auto& text = look::label(number, "", 44, engine::Color{1, 1, 1, 1});
+    text.setWrap(false);
 
     engine::Node& plus = root.addChild("add");
-    plus.rect().place({1, 0.5f}, {-44, 0}, {76, 76});
+    plus.rect().place({1, 0.5f}, {-kGap, 0}, {kPlus, kPlus});
     plus.addBehaviour<engine::Image>().setSprite("ui/button_green");
     auto& button = plus.addBehaviour<engine::Button>();
     engine::Node& plusText = plus.addChild("Text");
     plusText.rect().stretch();
-    auto& sign = plusText.addBehaviour<engine::Text>();
-    sign.setText("+");
-    sign.setFontSize(56);
-    sign.setBold(true);
-    sign.setAlignment(engine::TextAnchor::MiddleCenter);
-    sign.setColor(engine::Color{1, 1, 1, 1});
+    look::label(plusText, "+", 48, engine::Color{1, 1, 1, 1});
 
     auto& counter = root.addBehaviour<scjinbi>();
     counter.jinbitext = engine::Ref<engine::Text>(text);
@@ -340,6 +338,10 @@ void scjinbi::registerTemplates(engine::Templates& templates) {
         image.setSprite("ui/glow");
         image.setRaycastTarget(false);
     });
+}
+
+void scjinbi::resetStatics() {
+    single.reset();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 class CanvasGroup;
@@ -26,6 +27,7 @@ class scjinbi final : public engine::Behaviour {
 
     // The counter of the current scene.
     static inline engine::Ref<scjinbi> single;
+    static void resetStatics();
 
     // Fields in the order the counter keeps them.
     engine::Ref<engine::Text> jinbitext;
@@ -61,8 +63,10 @@ class scjinbi final : public engine::Behaviour {
     static std::vector<int> burstValues(int jb, int num);
     static std::vector<int> arcValues(int jb, int num);
 
-    // The counter's look: a pill with the coin icon, the number and the "+" button; `name` is the
-    // node's name in `parent`.
+    // The counter's size: room for six digits between the coin icon and the "+".
+    static constexpr engine::Vec2 kCounterSize{360, 96};
+    // The counter's look: a pill with the coin icon, the number and the "+" button, at the top left
+    // of `parent`; `name` is the node's name in `parent`.
     static scjinbi& build(engine::Node& parent, const std::string& name = "jinbi");
     // The flying coin and the landing puff.
     static void registerTemplates(engine::Templates& templates);
@@ -84,5 +88,6 @@ class scjinbi final : public engine::Behaviour {
     engine::Task burstCoin(engine::Vec3 from, float delay, float t, int value);
     engine::Task arcCoin(engine::Ref<engine::Node> parent, engine::Vec3 from, float wait, int value);
 };
+WORDGAME_RESET_STATICS(scjinbi);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ struct scjinbiLinks {
     std::function<void(engine::Node& coin, float flightSeconds, engine::Vec3 target)> scatterCoin;
 
     static scjinbiLinks& get();
-    static void reset();
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 };
+WORDGAME_RESET_STATICS(scjinbiLinks);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/strategy/ConfigClass.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/core/state/ShareClass.h"
@@ -9,6 +11,25 @@ namespace game::Server::Data {
 namespace {
 
 using engine::io::json::RecordReader;
+
+int clamped(std::string_view field, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    const int kept = std::clamp(value, lowest, highest);
+    engine::logWarning("strategy document field " + std::string(field) + " = " + std::to_string(value) +
+                       " is outside " + std::to_string(lowest) + ".." + std::to_string(highest) + "; " +
+                       std::to_string(kept) + " is used");
+    return kept;
+}
+
+void readClamped(RecordReader& r, std::string_view key, int& out, int highest) {
+    r.read(key, out);
+    out = clamped(key, out, 0, highest);
+}
+
+void readClampedList(RecordReader& r, std::string_view key, std::vector<int>& out, int highest) {
+    r.readList(key, out);
+    for (int& value : out) value = clamped(key, value, 0, highest);
+}
 
 void readPopupitem(RecordReader& r, PopupitemBean& b) {
     r.read("US", b.US);
@@ -50,7 +71,7 @@ void readUpdate(RecordReader& r, UpdateBean& b) {
 
 void readUfoItem(RecordReader& r, UFOItemBean& b) {
     r.read("SingleLevels", b.SingleLevels);
-    r.read("Regular_StartLevel", b.Regular_StartLevel);
+    readClamped(r, "Regular_StartLevel", b.Regular_StartLevel, kMaxLevel);
     r.read("Regular_LevelIntervel", b.Regular_LevelIntervel);
 }
 
@@ -83,14 +104,14 @@ void readVideo(RecordReader& r, VideoBean& b) {
     r.read("PayCountry", b.PayCountry);
     r.read("LevelReach", b.LevelReach);
     r.read("OpenStoreTimes", b.OpenStoreTimes);
-    r.read("Paycoin", b.Paycoin);
-    r.read("NoPaycoin", b.NoPaycoin);
+    readClamped(r, "Paycoin", b.Paycoin, kMaxCoins);
+    readClamped(r, "NoPaycoin", b.NoPaycoin, kMaxCoins);
     r.readRecords("Pay", b.Pay, readVideoItem);
     r.readRecords("NoPay", b.NoPay, readVideoItem);
 }
 
 void readPriceItem(RecordReader& r, PriceItemBean& b) {
-    r.read("Prob", b.Prob);
+    readClamped(r, "Prob", b.Prob, kMaxOfferWeight);
 }
 
 void readSpecialOffer(RecordReader& r, SpecialOfferBean& b) {
@@ -114,7 +135,7 @@ void readSpecialOfferBig(RecordReader& r, SpecialOfferBigBean& b) {
 
 void readSpecialWordItem(RecordReader& r, SpecialWorditemBean& b) {
     r.read("Level", b.Level);
-    r.read("Coins", b.Coins);
+    readClamped(r, "Coins", b.Coins, kMaxCoins);
 }
 
 void readSpecialWord(RecordReader& r, SpecialWordBean& b) {
@@ -147,12 +168,12 @@ void readNotification(RecordReader& r, NotificationBean& b) {
 }
 
 void readUsertype(RecordReader& r, Usertype& b) {
-    r.read("UFO_Coins", b.UFO_Coins);
-    r.read("Init_Coins", b.Init_Coins);
-    r.read("Hint_Price", b.Hint_Price);
-    r.read("Number_Price", b.Number_Price);
-    r.readList("LetterHints_Coins4_7", b.LetterHints_Coins4_7);
-    r.readList("Definition0_7", b.Definition0_7);
+    readClamped(r, "UFO_Coins", b.UFO_Coins, kMaxCoins);
+    readClamped(r, "Init_Coins", b.Init_Coins, kMaxCoins);
+    readClamped(r, "Hint_Price", b.Hint_Price, kMaxCoins);
+    readClamped(r, "Number_Price", b.Number_Price, kMaxCoins);
+    readClampedList(r, "LetterHints_Coins4_7", b.LetterHints_Coins4_7, kMaxCoins);
+    readClampedList(r, "Definition0_7", b.Definition0_7, kMaxCoins);
     r.readList("Package_reward", b.Package_reward);
 }
 
@@ -162,8 +183,8 @@ void readUserTypes(RecordReader& r, UserTypeBean& b) {
 }
 
 void readSkipLevel(RecordReader& r, TestSkipLevel& b) {
-    r.readList("AfterTime", b.AfterTime);
-    r.readList("NeedCoinsByMultiplyHintPrice", b.NeedCoinsByMultiplyHintPrice);
+    readClampedList(r, "AfterTime", b.AfterTime, kMaxSkipWaitMinutes);
+    readClampedList(r, "NeedCoinsByMultiplyHintPrice", b.NeedCoinsByMultiplyHintPrice, kMaxSkipPriceFactor);
 }
 
 void readMiniGames(RecordReader& r, TestMiniGames& b) {
@@ -187,7 +208,7 @@ void readStrategies(RecordReader& r, StrategyBean& b) {
     r.readRecord("User_type", b.User_type, readUserTypes);
     r.readRecord("Test_SkipLevel", b.Test_SkipLevel, readSkipLevel);
     r.readRecord("Test_MiniGames", b.Test_MiniGames, readMiniGames);
-    r.read("Level_English_enable_NEW", b.Level_English_enable_NEW);
+    readClamped(r, "Level_English_enable_NEW", b.Level_English_enable_NEW, kMaxLevel);
 }
 
 // A part counts only as an object: null is as good as missing, anything else is a mismatch.

@@ -2,13 +2,22 @@
 // The strategy document the game server sends: prices, gates, rewards and experiments, read into
 // plain records. Fields are matched by exact name; a missing field or one of the wrong type keeps its
 // zero value (0, empty text, empty list, a record of zero values) and fields the records do not
-// declare are ignored.
+// declare are ignored. Coins, levels, skip waits and factors and offer weights are never negative.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game::Server::Data {
+
+// The ranges the reader holds the values the game computes with to (prices times factors, waits in
+// seconds, distances between levels, sums of weights), so that no document overflows that
+// arithmetic. A value outside its range is logged and the nearest end is used.
+inline constexpr int kMaxCoins = 1'000'000;              // any price or reward in coins
+inline constexpr int kMaxLevel = 1'000'000;              // a level number or count
+inline constexpr int kMaxSkipWaitMinutes = 7 * 24 * 60;  // "AfterTime"
+inline constexpr int kMaxSkipPriceFactor = 1000;         // "NeedCoinsByMultiplyHintPrice"
+inline constexpr int kMaxOfferWeight = 10;               // "Prob", out of 10
 
 // One text per language; the field order is the document's (DK before NL).
 struct PopupitemBean {

@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/strategy/NewCelueSupport.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelueSupport.h"
 #include "game/core/strategy/Strategy.h"
 #include "game/core/strategy/StrategyLinks.h"
 #include "game/core/strategy/chelue.h"
-#include "game/core/debug/testEvent.h"
 
 namespace game {
 
@@ -283,6 +283,8 @@ int NewCelue::GetLetterHintsCoins(int n) const {
     constexpr int kThreeLetters = 150;
     if (n == 3) return kThreeLetters;
     const auto& prices = Usertype.LetterHints_Coins4_7;
+    // The table stops at 7 letters while the word data has 8-letter wheels: those take the last price.
+    if (n > 7 && !prices.empty()) return prices.back();
     const int i = clampIndex("LetterHints_Coins4_7", n - 4, prices.size());
     return i < 0 ? 0 : prices[i];
 }
@@ -365,6 +367,13 @@ int NewCelue::speAdd(int n) const {
         if (sum > r) return static_cast<int>(i);
     }
     return 0;
+}
+
+void NewCelue::resetStatics() {
+    single = nullptr;
+    giftday = 7;
+    fbFlag = false;
+    forgetOverruns();
 }
 
 }  // namespace game

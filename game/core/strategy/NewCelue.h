@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticState.h"
 #include "game/core/strategy/ConfigClass.h"
 
 namespace game {
@@ -94,6 +95,7 @@ class NewCelue {
     static inline NewCelue* single = nullptr;
     static inline int giftday = 7;
     static inline bool fbFlag = false;
+    static void resetStatics();
 
   private:
     // The strategy part of the applied document; zero values until one is applied.
@@ -108,5 +110,6 @@ class NewCelue {
     // Tables already reported as overrun in this run.
     static inline std::set<std::string, std::less<>> overrunTables_;
 };
+WORDGAME_RESET_STATICS(NewCelue);
 
 }  // namespace game

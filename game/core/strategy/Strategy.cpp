@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Text.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/state/ShareClass.h"
 #include "game/core/strategy/StrategyLinks.h"
-#include "game/core/debug/testEvent.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ std::string Strategy::GetISOCountryCode() {
     return code.empty() ? "unknown" : code;
 }
 
-void Strategy::reset() {
+void Strategy::resetStatics() {
     iso.clear();
     PaidForecast = 0;
     StorageTank = false;

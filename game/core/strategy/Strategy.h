@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticState.h"
+
 namespace game {
 
 class Strategy {
@@ -29,8 +31,8 @@ class Strategy {
     static inline int PaidForecast = 0;
     static inline bool StorageTank = false;
 
-    // Puts every value back to its program-start state (tests).
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(Strategy);
 
 }  // namespace game

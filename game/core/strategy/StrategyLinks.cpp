@@ -7,7 +7,7 @@ StrategyLinks& StrategyLinks::get() {
     return links;
 }
 
-void StrategyLinks::reset() {
+void StrategyLinks::resetStatics() {
     get() = StrategyLinks{};
 }
 

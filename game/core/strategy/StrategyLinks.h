@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "engine/core/StaticState.h"
 #include "game/core/startup/LinkSlots.h"
 
 namespace game {
@@ -32,9 +33,10 @@ struct StrategyLinks {
     std::function<std::optional<std::string>()> noticeWord;
 
     static StrategyLinks& get();
-    // Empties every slot (a fresh run in tests).
-    static void reset();
+    // Empties every slot.
+    static void resetStatics();
     void visitSlots(const SlotVisitor& visit) const;
 };
+WORDGAME_RESET_STATICS(StrategyLinks);
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 
 namespace {
 
+// An unreadable install date is reported once a run.
+bool installDateWarned = false;
+
 engine::io::Preferences& prefs() {
     return engine::io::Preferences::shared();
 }
@@ -56,10 +59,9 @@ int chelue::dayanz() {
     const std::string installed = prefs().getString("anzhuandate");
     const auto date = engine::io::parseDate(installed);
     if (!date) {
-        static bool logged = false;
-        if (!logged) {
+        if (!installDateWarned) {
             engine::logWarning("install date \"" + installed + "\" cannot be read; counting from today");
-            logged = true;
+            installDateWarned = true;
         }
         return 0;
     }
@@ -124,7 +126,7 @@ void chelue::TadayTeid() {
     prefs().setInt("TodayspecialId", buyid);
 }
 
-void chelue::reset() {
+void chelue::resetStatics() {
     usertype = false;
     freenumb = 12;
     freecoin = 20;
@@ -133,6 +135,7 @@ void chelue::reset() {
     oldM = 0;
     Extr.clear();
     speCoinNum = 0;
+    installDateWarned = false;
 }
 
 }  // namespace game

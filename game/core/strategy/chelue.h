@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace game {
 
 class chelue {
@@ -37,8 +39,8 @@ class chelue {
     static inline std::string Extr;       // the extra-percentage label
     static inline int speCoinNum = 0;     // coins the offer gives
 
-    // Puts every value back to its program-start state (tests).
-    static void reset();
+    static void resetStatics();
 };
+WORDGAME_RESET_STATICS(chelue);
 
 }  // namespace game

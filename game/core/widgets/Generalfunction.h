@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/StaticState.h"
 #include "game/core/words/LevelBean.h"
 
 namespace game {
@@ -42,6 +43,8 @@ class Generalfunction final {
     static inline float panx = 0;
     static inline float pany = 0;
     static void setPanV(float width, float height);
+    // The answer area and the shared instance back at their first values.
+    static void resetStatics();
 
     // Shorter words first, equal lengths in the culture-independent linguistic order; a bubble sort,
     // so equal words keep their order.
@@ -82,5 +85,6 @@ class Generalfunction final {
   private:
     Generalfunction() = default;
 };
+WORDGAME_RESET_STATICS(Generalfunction);
 
 }  // namespace game

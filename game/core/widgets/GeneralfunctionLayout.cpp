@@ -196,4 +196,10 @@ void Generalfunction::suiji() {
     }
 }
 
+void Generalfunction::resetStatics() {
+    panx = 0;
+    pany = 0;
+    instance() = Generalfunction{};
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 
 namespace game {
@@ -11,7 +12,21 @@ namespace {
 constexpr float kRingSeconds = 1.5f;
 constexpr float kRingScale = 3;
 constexpr float kLaterRingsDelay = 0.5f;
+constexpr float kHandSize = 150;
+// Where the fingertip lies in the hand sprite (a share of its width and height, from the bottom left).
+constexpr engine::Vec2 kFingertip{0.45f, 0.95f};
 }  // namespace
+
+engine::Image& guideHand(engine::Node& parent, const std::string& name) {
+    engine::Node& hand = parent.addChild(name);
+    hand.rect().place({0.5f, 0.5f}, {0, 0}, {kHandSize, kHandSize});
+    hand.rect().setPivot(kFingertip);
+    auto& image = hand.addBehaviour<engine::Image>();
+    image.setSprite("ui/finger");
+    image.setPreserveAspect(true);
+    image.setRaycastTarget(false);
+    return image;
+}
 
 void GuideFinger::awake() {
     for (std::size_t i = 0; i < Loops.size(); ++i)

@@ -1,7 +1,9 @@
 #pragma once
-// The tap rings of a guide hand: three rings grow and fade over and over, the second and third half a
-// second behind the first, while the hand is enabled.
+// The guide hand that shows a new player where to swipe or tap, and its tap rings: three rings grow
+// and fade over and over, the second and third half a second behind the first, while the hand is
+// enabled.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,9 +13,14 @@
 
 namespace engine {
 class Graphic;
-}
+class Image;
+}  // namespace engine
 
 namespace game {
+
+// The hand on a new node of `parent`: the node's position is the fingertip, so a hand moved onto a
+// key points at it with the hand below. The image is the node's own, for fades.
+engine::Image& guideHand(engine::Node& parent, const std::string& name);
 
 class GuideFinger final : public engine::Behaviour {
   public:

@@ -6,8 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Utf8.h"
-#include "game/core/words/ReadPuzzle.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/words/ReadPuzzle.h"
 
 namespace game {
 
@@ -114,6 +114,12 @@ bool ReadChapter::packFinish(int level) {
     if (level < 0) return false;
     const auto [first, count] = packValue(packOf(level));
     return level == first + count - 1;
+}
+
+void ReadChapter::resetStatics() {
+    pagename.clear();
+    packname.clear();
+    sr.reset();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticState.h"
 #include "game/core/language/Languages.h"
 
 namespace game {
@@ -18,6 +19,7 @@ class ReadChapter final {
     // The chapter resource of the language, loaded by the first `read` and kept; the home screen
     // replaces it when the language changes.
     static inline std::optional<std::string> sr;
+    static void resetStatics();
     // Chapter resource paths by language index (backslashes as the resources are named).
     static const std::array<std::string_view, lang::kCount> Langue;
 
@@ -38,5 +40,6 @@ class ReadChapter final {
     // The level is the last of its pack.
     static bool packFinish(int level);
 };
+WORDGAME_RESET_STATICS(ReadChapter);
 
 }  // namespace game

@@ -237,4 +237,18 @@ std::optional<ReadPuzzle::ConnectLevel> ReadPuzzle::connectLevel(int level) {
     return ConnectLevel{*letters, *words};
 }
 
+void ReadPuzzle::resetStatics() {
+    levelword.clear();
+    levelletter.clear();
+    moreW.reset();
+    sW.reset();
+    Dic.clear();
+    sDic.clear();
+    dailyleve.clear();
+    dailyDic.clear();
+    germancrosslevel.clear();
+    Cross_sDic.clear();
+    CrossDic.clear();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/StaticState.h"
 #include "game/core/words/LevelBean.h"
 
 namespace game {
@@ -31,6 +32,7 @@ class ReadPuzzle final {
     static inline std::vector<LevelBean> germancrosslevel;
     static inline WordMap Cross_sDic;
     static inline std::unordered_map<int, std::u32string> CrossDic;
+    static void resetStatics();
 
     static void init();
     // Reads the data of `ShareClass::languenow`; `n` only picks the English or the other readers
@@ -66,5 +68,6 @@ class ReadPuzzle final {
     static std::vector<std::u32string> lines(std::string_view utf8Text);
     static std::vector<std::u32string> split(std::u32string_view text, char32_t separator);
 };
+WORDGAME_RESET_STATICS(ReadPuzzle);
 
 }  // namespace game

@@ -77,7 +77,6 @@ class ResourceFiles : public ::testing::Test {
         put("Localization/English/Main.json", "{}");
         put("Localization/English/Dialogs.json", "{}");
     }
-    void TearDown() override { Resources::setRootForTests({}); }
     void put(const std::string& name, const std::string& text) {
         std::filesystem::create_directories((root_.path() / name).parent_path());
         std::ofstream(root_.path() / name, std::ios::binary) << text;

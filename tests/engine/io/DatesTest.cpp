@@ -15,7 +15,6 @@ class DatesTest : public ::testing::Test {
         ::tzset();
     }
     void TearDown() override {
-        Clock::reset();
         ::unsetenv("TZ");
         ::tzset();
     }
@@ -105,6 +104,30 @@ TEST_F(DatesTest, LocalTimeFollowsTheClock) {
     // A text without an offset is local time.
     const auto local = parseDateTime("2025-07-01 12:00:00");
     EXPECT_EQ(local->utcOffsetMinutes, 120);
+}
+
+TEST_F(DatesTest, InstantsBeyondTheClockComeOutAsItsEnds) {
+    const auto earliest = Clock::TimePoint::min();
+    const auto latest = Clock::TimePoint::max();
+    struct Case {
+        const char* text;
+        bool clamped;
+    };
+    // Every year the parser accepts converts; the clock's ends hold what lies beyond them.
+    for (const Case c : {Case{"0001-01-01", true}, Case{"1677-09-21", true},
+                         Case{"2262-04-12T12:00:00Z", true}, Case{"9999-12-31T23:59:59.9999999+14:00", true},
+                         Case{"1678-01-01T00:00:00Z", false}, Case{"2261-12-31T23:59:59Z", false}}) {
+        SCOPED_TRACE(c.text);
+        const auto t = parseDateTime(c.text);
+        ASSERT_TRUE(t.has_value());
+        const auto point = t->toTimePoint();
+        EXPECT_EQ(point == earliest || point == latest, c.clamped);
+        if (c.clamped) {
+            EXPECT_EQ(point == earliest, t->date.year < 1970);
+        }
+    }
+    const auto exact = parseDateTime("2261-12-31T23:59:59Z");
+    EXPECT_EQ(exact->toTimePoint().time_since_epoch(), std::chrono::seconds(9'214'646'399));
 }
 
 }  // namespace

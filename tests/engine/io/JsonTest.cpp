@@ -91,6 +91,30 @@ TEST(JsonRecords, WrongTypesKeepDefaultsAreNamedAndRejectOnlyUnderTheStrictRule)
     }
 }
 
+// Whole floats convert to integers only inside the integer's range, up to its very ends.
+TEST(JsonRecords, WholeFloatsConvertOnlyInsideTheIntegersRange) {
+    struct Case {
+        const char* number;
+        bool fitsInt;
+        bool fitsInt64;
+    };
+    for (const Case& c :
+         {Case{"2147483647.0", true, true}, Case{"2147483648.0", false, true},
+          Case{"-2147483648.0", true, true}, Case{"-2147483649.0", false, true},
+          Case{"9223372036854775807.0", false, false}, Case{"9223372036854775808.0", false, false},
+          Case{"-9223372036854775808.0", false, true}, Case{"1e300", false, false}}) {
+        SCOPED_TRACE(c.number);
+        const auto j = parse(c.number);
+        ASSERT_TRUE(j && j->is_number_float());
+        int i = 7;
+        std::int64_t l = 7;
+        EXPECT_EQ(RecordReader::convert(*j, i), c.fitsInt);
+        EXPECT_EQ(RecordReader::convert(*j, l), c.fitsInt64);
+        EXPECT_EQ(l, c.fitsInt64 ? static_cast<std::int64_t>(j->get<double>()) : 7)
+            << "a value out of range leaves the field";
+    }
+}
+
 TEST(JsonParse, RejectsWhatIsNotJsonAndSkipsAByteOrderMark) {
     EXPECT_FALSE(parse("<html>502 Bad Gateway</html>"));
     EXPECT_FALSE(parse(""));

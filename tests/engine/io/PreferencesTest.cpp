@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -111,6 +112,50 @@ TEST_F(PreferencesTest, TruncatedStoreIsMovedAside) {
     EXPECT_EQ(log.count("damaged"), 1u);
     prefs.setInt("after", 1);
     EXPECT_TRUE(prefs.save());
+}
+
+// A store whose rows read but are out of key order passes the quick check, yet updates and deletions
+// look keys up by that order and miss them: a deleted key came back at the next start. Its values
+// move to a new store instead.
+TEST_F(PreferencesTest, StoreWithRowsOutOfOrderKeepsItsValuesInANewStore) {
+    {
+        Preferences prefs(db());
+        prefs.setInt("Totalcoin", 250);
+        prefs.setString("language", "German");
+        prefs.setString("nowL", "12");
+        prefs.save();
+    }
+    // Rename "Totalcoin" in place to a key that sorts after the rows that follow it.
+    std::string bytes;
+    {
+        std::ifstream in(db(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto at = bytes.find("Totalcoin");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 9, "zzzzzzzzz");
+    std::ofstream(db(), std::ios::binary | std::ios::trunc) << bytes;
+    {
+        testing_support::LogCapture log;
+        Preferences prefs(db());
+        EXPECT_EQ(log.count("damaged"), 1u);
+        EXPECT_EQ(prefs.getInt("zzzzzzzzz"), 250);
+        EXPECT_EQ(prefs.getString("language"), "German");
+        prefs.deleteKey("language");
+        prefs.setString("nowL", "13");
+        ASSERT_TRUE(prefs.save());
+    }
+    testing_support::LogCapture log;
+    Preferences reopened(db());
+    EXPECT_EQ(log.count("damaged"), 0u);
+    EXPECT_FALSE(reopened.hasKey("language"));
+    EXPECT_EQ(reopened.getString("nowL"), "13");
+    EXPECT_EQ(reopened.getInt("zzzzzzzzz"), 250);
+    bool asideFound = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        asideFound |= entry.path().filename().string().starts_with("prefs.db.damaged-");
+    }
+    EXPECT_TRUE(asideFound);
 }
 
 // A writer process committing multi-key transactions is killed at random moments: every reopen

@@ -32,15 +32,13 @@ TEST(StoreHooks, ChangesAreCommittedAtTheEndOfTheFrameAndOnPause) {
 TEST(StoreHooks, ShuttingTheEngineDownCommitsTheLastChanges) {
     engine::io::TempFolder folder;
     engine::io::DataFolder::setPathForTests(folder.path());
-    Preferences::closeShared();
     {
         engine::Engine engine;
         engine::io::attachStoreToEngine(engine);
         Preferences::shared().setInt("Totalcoin", 75);
     }
     EXPECT_EQ(committedInt("Totalcoin"), 75);
-    Preferences::closeShared();
-    engine::io::DataFolder::setPathForTests({});
+    Preferences::closeShared();  // before its folder goes
 }
 
 }  // namespace

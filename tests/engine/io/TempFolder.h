@@ -33,10 +33,8 @@ class TempFolder {
 class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override { DataFolder::setPathForTests(folder_.path()); }
-    void TearDown() override {
-        Preferences::closeShared();
-        DataFolder::setPathForTests({});
-    }
+    // The store closes before its folder goes.
+    void TearDown() override { Preferences::closeShared(); }
     TempFolder folder_;
 };
 

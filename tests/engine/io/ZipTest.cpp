@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/io/Utf8.h"
+
 namespace engine::io {
 namespace {
 
@@ -124,6 +126,61 @@ TEST(ZipReader, LocalSizeDisagreeingWithDirectoryFails) {
     auto archive = writeZipText("t.txt", "EAT-ATE;TEA", "", false);
     patch32(archive, 22, 5);
     EXPECT_FALSE(readZipText(archive, "").ok);
+}
+
+// zlib's bound for one call undercounts a few short texts at the writer's memory level; those must
+// still be written and read back.
+TEST(ZipWriter, TextsDeflatingPastZlibsBoundRoundTrip) {
+    const std::string text = "\xaf\xf2\xff\xaf\xf2\xaf\x9c\xaf\xf2\xf7\xff\xaf\xf3\xaf\x9c";
+    for (const std::string_view password : {std::string_view(), kPassword}) {
+        const auto result = readZipText(writeZipText("t.txt", text, password), password);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.text, sanitizeUtf8(text));
+    }
+}
+
+// Where the one central header of a writer's archive starts.
+std::size_t centralHeader(const std::vector<std::uint8_t>& b) {
+    const std::size_t end = b.size() - 22;
+    return b[end + 16] | (b[end + 17] << 8) | (b[end + 18] << 16) |
+           (static_cast<std::size_t>(b[end + 19]) << 24);
+}
+
+// Damaged headers must fail with their reason before anything is reserved for the entry or handed to
+// libzip: a size of almost 4 GiB in a tiny archive, sizes its data cannot hold, strong encryption.
+TEST(ZipReader, EntriesClaimingImpossibleSizesOrStrongEncryptionAreRefused) {
+    struct Case {
+        const char* name;
+        bool deflate;
+        std::string_view password;
+        std::uint32_t size;        // written to both headers, unless 0
+        std::uint16_t localFlags;  // or-ed into the local header's flags
+        std::uint16_t centralFlags;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"AlmostFourGiB", true, "", 0xFFFFFFFE, 0, 0, "entry too large"},
+        {"JustOverTheCap", true, "", (64u << 20) + 1, 0, 0, "entry too large"},
+        {"MoreThanDeflateCanHold", true, "", 1u << 20, 0, 0, "larger than the entry's data can hold"},
+        {"MoreThanStoredBytes", false, "", 100, 0, 0, "larger than the entry's data can hold"},
+        {"StrongEncryption", true, kPassword, 0, 0x40, 0x40, "unsupported encryption method"},
+        {"StrongEncryptionInTheLocalHeaderOnly", true, kPassword, 0, 0x40, 0,
+         "unsupported encryption method"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto archive = writeZipText("t.txt", "EAT-ATE;TEA", c.password, c.deflate);
+        const std::size_t central = centralHeader(archive);
+        if (c.size != 0) {
+            patch32(archive, 22, c.size);
+            patch32(archive, central + 24, c.size);
+        }
+        archive[6] |= static_cast<std::uint8_t>(c.localFlags);
+        archive[central + 8] |= static_cast<std::uint8_t>(c.centralFlags);
+        const auto result = readZipText(archive, c.password);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
 }
 
 // Several entries, written by libzip itself: the last entry with content gives the text.

@@ -51,6 +51,24 @@ TEST(OffscreenRenderer, DrawsWithYUpAndHonoursClipRectangles) {
     EXPECT_EQ(img.at(50, 16), (Color32{0, 0, 255, 255}));
 }
 
+// Slices of a sliced image meet at fractional pixels; copied one by one they must not leave a gap
+// where the clear colour shows through.
+TEST(OffscreenRenderer, AdjacentQuadsAtFractionalEdgesLeaveNoGap) {
+    OffscreenRenderer r(64, 16);
+    PixelImage white(4, 4, {255, 255, 255, 255});
+    TextureId t = r.createTexture(white);
+    ASSERT_NE(t, 0u);
+    r.beginFrame({0, 0, 1, 1});
+    DrawList list;
+    const float edges[] = {2.3f, 9.7f, 17.5f, 30.2f, 41.6f, 55.4f};
+    for (std::size_t i = 0; i + 1 < std::size(edges); ++i)
+        solidQuad(list, edges[i], 3.4f, edges[i + 1] - edges[i], 9.3f, {255, 255, 255, 255}, t);
+    r.draw(list);
+    r.endFrame();
+    PixelImage img = r.capture();
+    for (int x = 3; x < 55; ++x) EXPECT_EQ(img.at(x, 8), (Color32{255, 255, 255, 255})) << "column " << x;
+}
+
 TEST(OffscreenRenderer, TexturesAreTintedByVertexColour) {
     OffscreenRenderer r(8, 8);
     PixelImage white(4, 4, {255, 255, 255, 255});

@@ -77,6 +77,22 @@ TEST(SpriteRecipes, ReadsPaletteAndRecipesAndSkipsBrokenOnes) {
     EXPECT_EQ(atlas.color("brand"), colorFromHex("#336699"));
 }
 
+TEST(SpriteRecipes, AHaloGlowsAlongItsEdgeAndIsHollow) {
+    const Color red{1, 0.4f, 0.3f, 1};
+    PixelImage halo = paintHalo(100, 100, 10, 20, red);
+    // The rounded rectangle runs 20 px in from each side: brightest there, fading both ways.
+    const auto alpha = [&](int x, int y) { return halo.at(x, y).a; };
+    EXPECT_GT(alpha(50, 20), 240);  // on the edge
+    EXPECT_EQ(alpha(50, 50), 0);    // hollow middle
+    EXPECT_EQ(alpha(50, 0), 0);     // fully faded at the sprite's edge
+    EXPECT_GT(alpha(50, 10), 0);
+    EXPECT_LT(alpha(50, 10), alpha(50, 16));
+    EXPECT_EQ(alpha(50, 35), 0);  // faded half a spread inside
+    // Rounded corners: the glow reaches less far out on the diagonal.
+    EXPECT_LT(alpha(6, 6), alpha(50, 6));
+    EXPECT_EQ(halo.at(50, 20).r, 255);
+}
+
 TEST(SpriteRecipes, PngFilesBecomeSpritesNamedByTheirPath) {
     testing_support::TestApp app;  // for its fresh data folder
     auto dir = app.dataFolder() / "Sprites";
@@ -104,7 +120,7 @@ TEST(SpriteRecipes, ShippedRecipesMakeTheUiAndKeySprites) {
         SpriteRecipes::loadFolder(std::string(assets) + "/Sprites", assets, atlas, FontLibrary::shared());
     EXPECT_GT(made, 300);
     for (const char* name : {"ui/panel", "ui/button_blue", "ui/bar_fill", "ui/star", "A", "Z", "Key_th00",
-                             "Key_th60", "Key_th72", "emoji/trophy"})
+                             "Key_th60", "Key_th72", "emoji/trophy", "ui/halo", "ui/finger"})
         EXPECT_NE(atlas.find(name), nullptr) << name;
     EXPECT_TRUE(atlas.find("ui/panel")->border.any());
     // The animation frame sets the start-up loads.

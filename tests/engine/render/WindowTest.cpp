@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/render/WindowRenderer.h"
@@ -82,7 +83,8 @@ TEST_F(WindowFixture, EscapeIsBackAndWindowStatesAreFocusAndPause) {
     push(k);
     SDL_Event w{};
     w.type = SDL_WINDOWEVENT;
-    for (auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    for (auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                      SDL_WINDOWEVENT_EXPOSED}) {
         w.window.event = static_cast<Uint8>(what);
         push(w);
     }
@@ -93,7 +95,24 @@ TEST_F(WindowFixture, EscapeIsBackAndWindowStatesAreFocusAndPause) {
     std::vector<WindowEvent::Kind> kinds;
     for (const auto& e : events) kinds.push_back(e.kind);
     using K = WindowEvent::Kind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::FocusLost, K::Paused, K::Resumed, K::Quit}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Back, K::FocusLost, K::Paused, K::Resumed, K::Exposed, K::Quit}));
+}
+
+TEST_F(WindowFixture, AWaitEndsAtAQueuedEventAndLeavesItToThePoll) {
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_ESCAPE;
+    push(k);
+    window->waitForEvent(60);  // an event is queued: no wait
+    poll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, WindowEvent::Kind::Back);
+
+    // A wake-up from another thread ends a wait too, and is nothing to the game.
+    std::thread([] { WindowRenderer::wake(); }).join();
+    window->waitForEvent(60);
+    poll();
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -69,6 +69,19 @@ TEST_F(TimerTest, ALateFrameFiresOnceWithoutCatchingUp) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(TimerTest, AWaitingFrameLoopIsWokenForTheNextFiring) {
+    std::vector<float> calls;
+    ApplicationManager::AddTimer("LevelStay", 10, false, *screen, stamp(calls));
+    ApplicationManager::AddTimer("HintShake", 4, false, *screen, stamp(calls));
+    app.step(1);
+    EXPECT_NEAR(app.engine().secondsUntilWork(), 3, 0.05);
+    // Skipping the clock to that point without frames fires it on the next frame.
+    app.engine().time().skip(app.engine().secondsUntilWork());
+    app.frame();
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(app.engine().secondsUntilWork(), 4, 0.05);
+}
+
 TEST_F(TimerTest, ATimerOfADestroyedScreenIsDroppedAndItsNameFreed) {
     std::vector<float> old, fresh;
     ApplicationManager::AddTimer("NoOperation", 1, true, *screen, stamp(old));

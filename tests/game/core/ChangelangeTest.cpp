@@ -44,7 +44,6 @@ TEST(ChangelangeOrder, FourRowsPopAroundTheCurrentOneAndTheListScrollsToIt) {
 class ChangelangeTest : public game_testing::WidgetTest {
   protected:
     ChangelangeTest() {
-        game::LanguageService::ResetForTests();
         engine::Audio::setCurrent(audio.get());
         prefs().setInt("Sound", 1);
         canvas->addChild("PlaySound").addBehaviour<game::PlaySound>();
@@ -59,10 +58,8 @@ class ChangelangeTest : public game_testing::WidgetTest {
         prefs().setInt("NewSkipTimeLevelRecordCross", 5);
         app.frame();
     }
-    ~ChangelangeTest() override {
-        engine::Audio::setCurrent(nullptr);
-        game::LanguageService::ResetForTests();
-    }
+    // The service goes before the app, whose shutdown still plays through the live one.
+    ~ChangelangeTest() override { engine::Audio::setCurrent(nullptr); }
     Changelange& open() {
         Changelange::openbtn();
         auto* picker = game::Dialog::currentDialog();

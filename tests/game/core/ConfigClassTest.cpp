@@ -108,6 +108,50 @@ TEST(ConfigClass, AWronglyTypedFieldKeepsItsDefaultAndTheRestIsRead) {
     EXPECT_EQ(log.count("strategy document field"), 4u) << "one line per bad field, none for good ones";
 }
 
+// Values the game multiplies, subtracts or adds up are held to their ranges as they are read, each
+// out-of-range value logged; the range's ends themselves pass unchanged.
+TEST(ConfigClass, ValuesTheGameComputesWithAreHeldToTheirRanges) {
+    using namespace game::Server::Data;
+    testing_support::LogCapture log;
+    const auto config = ConfigClass::parse(R"({"Update": {}, "Strategies": {
+        "Test_SkipLevel": {"AfterTime": [2147483647, -3, 5, 10080],
+                           "NeedCoinsByMultiplyHintPrice": [2147483647, -2147483648, 4]},
+        "UFO_Levels": {"EN": {"Regular_StartLevel": -2147483648, "Regular_LevelIntervel": -1},
+                       "Other": {"Regular_StartLevel": 2147483647}},
+        "SpecialOffer": {"price0_99": [{"Prob": -2147483648}, {"Prob": 11}, {"Prob": 4}]},
+        "Special_Offer_LargePayUser": {"price49_99": [{"Prob": -1}]},
+        "User_type": {"Pay_User": {"Hint_Price": 2147483647, "Number_Price": -5, "UFO_Coins": 15,
+                                   "LetterHints_Coins4_7": [-1, 200], "Definition0_7": [2147483647]}},
+        "Video": {"Paycoin": 2147483647, "NoPaycoin": -20},
+        "SpecialWord": {"Set": [{"Level": 50, "Coins": -7}]},
+        "Level_English_enable_NEW": -2147483648}})");
+    ASSERT_TRUE(config && config->isComplete());
+    const auto& s = *config->Strategies;
+    EXPECT_EQ(s.Test_SkipLevel.AfterTime, (std::vector<int>{kMaxSkipWaitMinutes, 0, 5, 10080}));
+    EXPECT_EQ(s.Test_SkipLevel.NeedCoinsByMultiplyHintPrice, (std::vector<int>{kMaxSkipPriceFactor, 0, 4}));
+    EXPECT_EQ(s.UFO_Levels.EN.Regular_StartLevel, 0);
+    EXPECT_EQ(s.UFO_Levels.EN.Regular_LevelIntervel, -1) << "-1 means every level: it is not clamped";
+    EXPECT_EQ(s.UFO_Levels.Other.Regular_StartLevel, kMaxLevel);
+    ASSERT_EQ(s.SpecialOffer.price0_99.size(), 3u);
+    EXPECT_EQ(s.SpecialOffer.price0_99[0].Prob, 0);
+    EXPECT_EQ(s.SpecialOffer.price0_99[1].Prob, kMaxOfferWeight);
+    EXPECT_EQ(s.SpecialOffer.price0_99[2].Prob, 4);
+    EXPECT_EQ(s.Special_Offer_LargePayUser.price49_99.at(0).Prob, 0);
+    const auto& pay = s.User_type.Pay_User;
+    EXPECT_EQ(pay.Hint_Price, kMaxCoins);
+    EXPECT_EQ(pay.Number_Price, 0);
+    EXPECT_EQ(pay.UFO_Coins, 15);
+    EXPECT_EQ(pay.LetterHints_Coins4_7, (std::vector<int>{0, 200}));
+    EXPECT_EQ(pay.Definition0_7, (std::vector<int>{kMaxCoins}));
+    EXPECT_EQ(s.Video.Paycoin, kMaxCoins);
+    EXPECT_EQ(s.Video.NoPaycoin, 0);
+    EXPECT_EQ(s.SpecialWord.Set.at(0).Coins, 0);
+    EXPECT_EQ(s.Level_English_enable_NEW, 0);
+    EXPECT_TRUE(
+        log.contains("strategy document field AfterTime = 2147483647 is outside 0..10080; 10080 is used"));
+    EXPECT_EQ(log.count("strategy document field"), 17u);
+}
+
 TEST(ConfigClass, PopupTextsFollowTheLanguageIndex) {
     const auto config = ConfigClass::parse(R"({"Update":{"Popup":{"Title":
         {"US":"en","DE":"de","DK":"dk","NL":"nl","PT":"pt","TH":"th"}}},"Strategies":{}})");

@@ -7,8 +7,8 @@
 #include "game/core/startup/CanvasMatch.h"
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameMatch.h"
-#include "game/core/widgets/Generalfunction.h"
 #include "game/core/startup/SplashMatch.h"
+#include "game/core/widgets/Generalfunction.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -38,11 +38,6 @@ TEST(CanvasWeights, FollowTheScreenRatio) {
 
 class GameMatchTest : public ::testing::Test {
   protected:
-    ~GameMatchTest() override {
-        game::CoreLinks::reset();
-        GameMatch::canvasSize = {};
-    }
-
     // A level scene on a screen of `screen` pixels; returns its fitter after its start step.
     GameMatch& open(Vec2 screen) {
         app.engine().setScreenSize(screen);
@@ -89,6 +84,17 @@ TEST_F(GameMatchTest, ATallScreenWeighsWidthAndAScreenWithoutStartUpMeasuresItse
     EXPECT_GT(canvas.y, 1920);
     EXPECT_FLOAT_EQ(GameMatch::hv, 1100.f / 1920 * canvas.y);
     EXPECT_FLOAT_EQ(child("keyParent").rect().size().y, canvas.y - GameMatch::hv);
+}
+
+TEST_F(GameMatchTest, AfterAStartOnATabletTheWheelKeepsItsWholeHeight) {
+    // Start-up fits its canvas to a tablet's width: 1080 x 1440 units, lower than the level is drawn for.
+    GameMatch::canvasSize = {1080, 1440};
+    GameMatch& fit = open({1536, 2048});
+    const Vec2 canvas = fit.node().rect().size();
+    EXPECT_FLOAT_EQ(canvas.y, 1920);
+    EXPECT_FLOAT_EQ(GameMatch::hv, 1100);
+    EXPECT_FLOAT_EQ(child("keyParent").rect().size().y, 820);
+    EXPECT_FLOAT_EQ(game::Generalfunction::panx, canvas.x * 0.94f - 110);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh run of the game state for each test: a headless app with its own data folder and store,
-// the statics back at their program-start values and a fake phone with fake ad services (nothing
-// loads until a test says so; UI-thread work runs at once).
+// and a fake phone with fake ad services (nothing loads until a test says so; UI-thread work runs at
+// once). The harness puts the statics back at their program-start values around each test.
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
@@ -19,34 +19,18 @@
 
 namespace game_testing {
 
-inline void resetGameStatics() {
-    game::EventManager::ResetForTests();
-    game::ApplicationManager::Clear();
-    game::ShareClass::resetForTests();
-    game::GameData::resetForTests();
-    game::CoreLinks::reset();
-    game::Dialog::ClearStack();
-    game::testEvent::strlist.clear();
-    game::PreLoading::needtoload.clear();
-}
-
 class GameTest : public ::testing::Test {
   protected:
     // The app gives each test its own data folder, store and settings.
     explicit GameTest(engine::Vec2 screen = {1080, 1920}) : app(screen) {
-        resetGameStatics();
         device = &platform::FakeDevice::install();
         ads = platform::FakeAdLibrary::install();
         googleAds = platform::FakeGoogleAds::install();
     }
     ~GameTest() override {
-        resetGameStatics();
-        platform::Device::reset();
         // The ad client keeps its library until the app goes; held UI work must not hold it up.
         ads->holdUiThread(false);
         ads->runUiThread();
-        platform::AdLibrary::reset();
-        platform::GoogleMobileAds::reset();
     }
 
     engine::io::Preferences& prefs() { return engine::io::Preferences::shared(); }

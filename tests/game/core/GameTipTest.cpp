@@ -3,9 +3,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/runtime/EventManager.h"
 #include "game/core/dialogs/GameTip.h"
-#include "game/core/language/LanguageService.h"
+#include "game/core/runtime/EventManager.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
 namespace {
@@ -27,11 +26,9 @@ TEST(GameTipBox, ShortTextsGetPaddingAndLongOnesWrapAtNineHundred) {
 class GameTipTest : public game_testing::WidgetTest {
   protected:
     GameTipTest() {
-        game::LanguageService::ResetForTests();
         tip = &GameTip::build(*canvas);
         app.frame();
     }
-    ~GameTipTest() override { game::LanguageService::ResetForTests(); }
     GameTip* tip = nullptr;
 };
 

@@ -39,7 +39,6 @@ class LocalisationTest : public game_testing::GameTest {
         std::string pattern = (fs::temp_directory_path() / "wordgame-l10n-XXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
         engine::io::Resources::setRootForTests(root_);
-        LanguageService::ResetForTests();
         write("LocalizationConfig.json", R"({"Default": "German", "a": "English", "b": "German"})");
         write("Localization/English/A.json", R"({"Hello": "Hello", "Shared": "from A"})");
         write("Localization/English/B.json", R"({"Shared": "from B", "Only": "only B", "Count": 3})");
@@ -47,8 +46,6 @@ class LocalisationTest : public game_testing::GameTest {
         write("Localization/German/A.json", R"({"Hello": "Hallo"})");
     }
     void TearDown() override {
-        LanguageService::ResetForTests();
-        engine::io::Resources::setRootForTests({});
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -93,6 +90,11 @@ TEST_F(LocalisationTest, TheFirstFileWinsInTheMergedTableWhileEachFileKeepsItsOw
     EXPECT_EQ(s.GetFromFile("A", "Only", "fb"), "fb");
     EXPECT_EQ(s.GetFromFile("Nope", "Hello", "fb"), "fb");
     EXPECT_EQ(s.GetStringByKey("Count", "fb"), "fb");
+    // Each key the language lacks is kept (and logged once) for the gallery to report.
+    EXPECT_EQ(s.MissingKeys(), (std::set<std::string>{"Missing", "A/Only", "Nope/Hello", "Count"}));
+    EXPECT_EQ(log.count("has no text \"Missing\""), 1u);
+    s.setLanguage(LanguageInfo{"German"});
+    EXPECT_TRUE(s.MissingKeys().empty());
 }
 
 TEST_F(LocalisationTest, ALanguageWithoutTextsLeavesEmptyTablesAndIsStillSelected) {
@@ -176,13 +178,11 @@ TEST_F(ShippedTables, EveryLanguageHasTheEnglishKeysWithTheSamePlaceholders) {
 }
 
 TEST_F(ShippedTables, TheConfigListsEveryLanguageOnceAndDefaultsToEnglish) {
-    LanguageService::ResetForTests();
     LanguageService& s = LanguageService::Instance();
     EXPECT_EQ(s.Language().Name, "English");
     std::set<std::string> listed(s.LanguageNames.begin(), s.LanguageNames.end());
     for (std::string_view name : ShareClass::languestr)
         EXPECT_TRUE(listed.contains(std::string(name))) << name;
-    LanguageService::ResetForTests();
 }
 
 // The text literal at `at` (blanks and a "std::string(" skipped), or nothing.
@@ -208,13 +208,17 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
         bool skipFirst = false;
         bool wordStart = false;
     };
-    const Use uses[] = {{"GetStringByKey("}, {"GetFromFile(", true},        {"ShowAuto("},
-                        {"Auto("},           {"TriggerEvent(\"GameTip\","}, {"Key =", false, true},
-                        {"\"Common\","},     {"DicKey =", false, true}};
-    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "game")) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string code = readText(entry.path());
+    const Use uses[] = {{"GetStringByKey("},           {"GetFromFile(", true}, {"ShowAuto("},   {"Auto("},
+                        {"TriggerEvent(\"GameTip\","}, {"Key =", false, true}, {"\"Common\","}, {"\"Home\","},
+                        {"DicKey =", false, true},     {"StandinTexts::text("}};
+    std::vector<fs::path> sources;
+    // The game, and the stand-ins' cards, which take their words from the game's tables.
+    for (const char* folder : {"game", "platform"})
+        for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / folder))
+            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+                sources.push_back(entry.path());
+    for (const fs::path& source : sources) {
+        const std::string code = readText(source);
         for (const Use& use : uses)
             for (std::size_t at = code.find(use.before); at != std::string::npos;
                  at = code.find(use.before, at + 1)) {
@@ -231,6 +235,11 @@ std::set<std::string> keysInCode(const fs::path& sourceRoot) {
                 if (auto key = literalAt(code, from)) keys.insert(*key);
             }
     }
+    // So do the test store's product names.
+    if (const auto catalog =
+            engine::io::json::parse(readText(sourceRoot / "assets" / "Store" / "catalog.json")))
+        for (const auto& product : (*catalog)["products"])
+            if (product.contains("title")) keys.insert(product["title"].get<std::string>());
     // The language images take their texts from the tables too.
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "assets" / "L10N")) {
         if (entry.path().extension() != ".json") continue;
@@ -246,8 +255,10 @@ TEST_F(ShippedTables, EveryKeyTheCodeAndTheLanguageImagesNameIsInAllTables) {
     const fs::path sourceRoot = engine::io::Resources::root().parent_path();
     if (!fs::is_directory(sourceRoot / "game")) GTEST_SKIP() << "no sources beside the assets";
     const std::set<std::string> keys = keysInCode(sourceRoot);
-    ASSERT_TRUE(keys.contains("Language"));  // the scan sees the picker's bound title
-    ASSERT_TRUE(keys.contains("Good"));      // and the praise images
+    ASSERT_TRUE(keys.contains("Language"));           // the scan sees the picker's bound title
+    ASSERT_TRUE(keys.contains("Good"));               // and the praise images
+    ASSERT_TRUE(keys.contains("Crossword"));          // and the home screen's captions
+    ASSERT_TRUE(keys.contains("TestStoreQuestion"));  // and the test store's card
     for (const auto& [language, table] : tables())
         for (const std::string& key : keys)
             EXPECT_TRUE(table.contains(key)) << language << ": \"" << key << "\"";

@@ -28,14 +28,7 @@ using game::ShareClass;
 
 class MySpriteTest : public game_testing::GameTest {
   protected:
-    MySpriteTest() {
-        MySprite::resetForTests();
-        app.engine().extension<engine::UIRuntime>().setAtlas(&atlas);
-    }
-    ~MySpriteTest() override {
-        MySprite::resetForTests();
-        game::LanguageService::ResetForTests();
-    }
+    MySpriteTest() { app.engine().extension<engine::UIRuntime>().setAtlas(&atlas); }
     void recipes(const std::string& json) {
         engine::SpriteRecipes::loadDocument(json, "", atlas, engine::FontLibrary::shared());
     }
@@ -165,10 +158,7 @@ class ShippedKeys : public game_testing::GameTest, public ::testing::WithParamIn
 TEST_P(ShippedKeys, EveryLetterOfTheWordDataHasAKeyImage) {
     const int language = GetParam();
     app.engine().extension<engine::UIRuntime>().setAtlas(shipped_.get());
-    MySprite::resetForTests();
     ShareClass::languenow = language;
-    // Languages without a crossword mode leave the previous crossword list in place.
-    game::ReadPuzzle::germancrosslevel.clear();
     game::ReadPuzzle::initLanguage(language);
     std::set<char32_t> letters;
     for (const std::u32string& wheel : game::ReadPuzzle::levelletter)
@@ -183,7 +173,6 @@ TEST_P(ShippedKeys, EveryLetterOfTheWordDataHasAKeyImage) {
         const std::string letter = engine::io::utf32ToUtf8(std::u32string(1, c));
         EXPECT_NE(MySprite::GetScenSprite(letter), "") << "language " << language << ": " << letter;
     }
-    MySprite::resetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedKeys, ::testing::Range(0, game::lang::kCount));

@@ -371,7 +371,7 @@ class Notifications : public NewCelueInit {
         for (const char* key : {"tuisong0", "tuisong1", "tuisong2"})
             LanguageService::Instance().Strings[key] = "<" + std::string(key) + ">";
     }
-    ~Notifications() override { LanguageService::ResetForTests(); }
+
     struct Notice {
         int id;
         long long delay;

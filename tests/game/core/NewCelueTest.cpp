@@ -353,6 +353,35 @@ TEST_F(NewCelueGetters, NoSkipOfferWithoutWaitsOrPrices) {
     EXPECT_FALSE(load(d).SetSkipPriceAndTime());
 }
 
+// The largest values a document can hold give the largest offer the ranges allow, not an overflow.
+TEST_F(NewCelueGetters, ExtremeDocumentValuesGiveTheLargestOfferTheRangesAllow) {
+    using namespace game::Server::Data;
+    Json d = document();
+    d["Strategies"]["Test_SkipLevel"] = {{"AfterTime", {INT_MAX}},
+                                         {"NeedCoinsByMultiplyHintPrice", {INT_MAX}}};
+    NewCelue& c = withUsertype({{"Hint_Price", INT_MAX}}, d);
+    ShareClass::level = 7;
+    ASSERT_TRUE(c.SetSkipPriceAndTime());
+    EXPECT_EQ(c.GetSkipTime(), kMaxSkipWaitMinutes * 60);
+    EXPECT_EQ(c.GetSkipPrice(), kMaxSkipPriceFactor * kMaxCoins);
+}
+
+// A start level far below the first level counts the interval from level 0; negative weights weigh
+// nothing, so their position is never drawn and their sum cannot overflow.
+TEST_F(NewCelueGetters, ExtremeFrogStartsAndNegativeOfferWeightsStayMeaningful) {
+    Json d = document();
+    d["Strategies"]["UFO_Enable"] = 9;
+    d["Strategies"]["UFO_Levels"]["EN"] = {{"Regular_StartLevel", INT_MIN}, {"Regular_LevelIntervel", 10}};
+    d["Strategies"]["SpecialOffer"]["price2_99"] = {{{"Prob", INT_MIN}}, {{"Prob", INT_MIN}}, {{"Prob", 10}}};
+    NewCelue& c = load(d);
+    for (const auto& [number, frog] : {std::pair{20, true}, std::pair{21, false}, std::pair{30, true}}) {
+        ShareClass::level = number - 1;
+        prefs().setInt("finishnum", number - 1);
+        EXPECT_EQ(c.FrogActive(), frog) << number;
+    }
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(c.speAdd(3), 2);
+}
+
 TEST_F(NewCelueGetters, SpecialOfferThresholdAndTimerFollowPurchases) {
     NewCelue& c = load(document());
     EXPECT_EQ(c.ToSpecialCoin(), 200);
@@ -494,7 +523,6 @@ TEST_F(NewCelueGetters, RatingTextsComeFromTheDocumentInEnglishOnly) {
     EXPECT_EQ(c.getRcontent(1), "second");
     ShareClass::languenow = lang::Italian;
     EXPECT_EQ(c.getRcontent(1), "[Ratetext1]");
-    LanguageService::ResetForTests();
 }
 
 struct RemindCase {

@@ -20,7 +20,6 @@ class PlaySoundTest : public game_testing::GameTest {
         engine::Audio::setCurrent(audio.get());
         prefs().setInt("Sound", 1);
         prefs().setInt("Music", 1);
-        PlaySound::bgm.clear();
     }
     ~PlaySoundTest() override { engine::Audio::setCurrent(nullptr); }
 

@@ -28,10 +28,7 @@ class ShareClassLinksTest : public game_testing::GameTest {
         game::NewCelue::single = &strategy;
         game::LanguageService::Instance().Strings["ContactContent"] = "text of ContactContent";
     }
-    ~ShareClassLinksTest() override {
-        game::NewCelue::single = nullptr;
-        game::LanguageService::ResetForTests();
-    }
+    ~ShareClassLinksTest() override { game::NewCelue::single = nullptr; }
     const engine::io::Settings& settings() { return engine::io::Settings::current(); }
 };
 

@@ -216,7 +216,7 @@ TEST_F(ShareClassTest, SettingTheLanguageSwitchesTextsAndSpritesAndRaisesTheChan
     EXPECT_EQ(ShareClass::Getlanguage(), "Svenska");
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"Svenska"}));
     game::EventManager::StopListening("LanguageChange", &listener, &TextsAtTheChange::changed);
-    game::LanguageService::ResetForTests();
+    game::LanguageService::resetStatics();
 
     testing_support::LogCapture log;
     ShareClass::setLanguageNow(42);  // a damaged "language" value

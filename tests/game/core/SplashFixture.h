@@ -41,9 +41,6 @@ class SplashFixture : public StrategyFixture {
     using GameServer = testing_support::GameServer;
 
     SplashFixture() {
-        game::SplashLinks::reset();
-        game::Splash::strategyObject.reset();
-        game::GameMatch::canvasSize = {};
         auto& links = game::SplashLinks::get();
         links.loadOpenAd = [this] { calls.push_back("LoadOpenAd"); };
         links.showOpenAd = [this] { calls.push_back("ShowOpenAd"); };
@@ -60,10 +57,6 @@ class SplashFixture : public StrategyFixture {
         openGate();
         server.stop();
         unsetenv("WORDGAME_GAME_SERVER_URL");
-        engine::io::Settings::reload();
-        game::SplashLinks::reset();
-        game::Splash::strategyObject.reset();
-        game::GameMatch::canvasSize = {};
     }
 
     // The game server of this run is the local one.

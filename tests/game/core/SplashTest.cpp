@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/io/Preferences.h"
+#include "game/core/debug/testEvent.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/state/ShareClass.h"
-#include "game/core/debug/testEvent.h"
 #include "tests/game/core/SplashFixture.h"
 
 namespace {
@@ -288,7 +288,6 @@ TEST_F(SplashTest, TestModeAsksForTheTestDocumentAndLogsItsSource) {
     EXPECT_TRUE(logged("Using cache")) << "the cached copy of the first run is used";
     EXPECT_FALSE(logged("Get json"));
     EXPECT_FALSE(logged("Using default"));
-    ShareClass::TestMode = false;
 }
 
 // ---- the app-open ad ----

@@ -1,7 +1,6 @@
 #pragma once
-// A fresh run of the strategy for each test: the game state's fresh store, fake phone and statics,
-// the strategy's statics back at their program-start values, a fixed wall clock, and documents built
-// from the shipped default or from a few fields.
+// A fresh run of the strategy for each test: the game state's fresh store and fake phone, a seeded
+// generator, a fixed wall clock, and documents built from the shipped default or from a few fields.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,21 +23,12 @@ class StrategyFixture : public GameTest {
     using Json = engine::io::json::Json;
 
     StrategyFixture() {
-        game::chelue::reset();
-        game::Strategy::reset();
-        game::StrategyLinks::reset();
-        game::NewCelue::forgetOverruns();
-        game::NewCelue::giftday = 7;
-        game::NewCelue::fbFlag = false;
         engine::Random::shared().seed(1234);
         testing_support::TestApp::setLocalTime(2024, 3, 10);
         installedOn("03/10/2024");
     }
 
-    ~StrategyFixture() override {
-        celue.reset();
-        game::StrategyLinks::reset();
-    }
+    ~StrategyFixture() override { celue.reset(); }
 
     void installedOn(const std::string& shortDate) { prefs().setString("anzhuandate", shortDate); }
 

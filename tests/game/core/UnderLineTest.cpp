@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/core/language/LanguageService.h"
 #include "game/core/widgets/UnderLine.h"
 #include "tests/game/core/WidgetTestFixture.h"
 
@@ -17,13 +16,9 @@ TEST(UnderLineCount, RoundsToTheNearestWithHalvesToEven) {
     EXPECT_EQ(UnderLine::underscoreCount(50, 0), 1);
 }
 
-class UnderLineTest : public game_testing::WidgetTest {
-  protected:
-    ~UnderLineTest() override { game::LanguageService::ResetForTests(); }
-};
+class UnderLineTest : public game_testing::WidgetTest {};
 
 TEST_F(UnderLineTest, TheLinkShowsItsTextOverAMatchingRowOfUnderscores) {
-    game::LanguageService::ResetForTests();
     engine::Node& holder = canvas->addChild("link");
     holder.setActive(false);
     auto text = [&](const char* name) -> engine::Text& {

@@ -1,10 +1,11 @@
 // The test-mode log with its view, and the two generic helpers.
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticState.h"
 #include "engine/ui/Text.h"
-#include "game/core/words/JSONHelper.h"
-#include "game/core/runtime/Singleton.h"
 #include "game/core/debug/testEvent.h"
+#include "game/core/runtime/Singleton.h"
+#include "game/core/words/JSONHelper.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace {
@@ -98,11 +99,14 @@ struct Keyboard {
     static inline int instances = 0;
 };
 
-TEST(SingletonTest, MakesOneInstanceOnFirstUse) {
+TEST(SingletonTest, MakesOneInstanceOnFirstUseAndANewOneAfterAReset) {
+    const int before = Keyboard::instances;
     Keyboard& a = game::Singleton<Keyboard>::Instance();
     Keyboard& b = game::Singleton<Keyboard>::Instance();
     EXPECT_EQ(&a, &b);
-    EXPECT_EQ(Keyboard::instances, 1);
+    EXPECT_EQ(Keyboard::instances, before + 1);
+    engine::StaticState::resetAll();
+    EXPECT_EQ(game::Singleton<Keyboard>::Instance().made, before + 2);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh game run (GameTest) with a private assets folder holding word archives written by the test
-// itself, and the word-data statics reset so no test sees another's data.
+// itself.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,10 +12,10 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Zip.h"
+#include "game/core/debug/testEvent.h"
+#include "game/core/state/ShareClass.h"
 #include "game/core/words/ReadChapter.h"
 #include "game/core/words/ReadPuzzle.h"
-#include "game/core/state/ShareClass.h"
-#include "game/core/debug/testEvent.h"
 #include "tests/game/core/GameTestFixture.h"
 
 namespace wordtest {
@@ -33,33 +33,11 @@ class WordDataTest : public game_testing::GameTest {
         ::unsetenv("WORDGAME_ARCHIVE_PASSWORD");
         writeFile("settings.json", "{\"archivePassword\": \"" + std::string(kTestPassword) + "\"}");
         engine::io::Settings::reload();
-        resetWordData();
     }
 
     void TearDown() override {
-        resetWordData();
-        engine::io::Resources::setRootForTests({});
-        engine::io::Settings::reload();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
-    }
-
-    static void resetWordData() {
-        using game::ReadPuzzle;
-        ReadPuzzle::levelword.clear();
-        ReadPuzzle::levelletter.clear();
-        ReadPuzzle::moreW.reset();
-        ReadPuzzle::sW.reset();
-        ReadPuzzle::Dic.clear();
-        ReadPuzzle::sDic.clear();
-        ReadPuzzle::dailyleve.clear();
-        ReadPuzzle::dailyDic.clear();
-        ReadPuzzle::germancrosslevel.clear();
-        ReadPuzzle::Cross_sDic.clear();
-        ReadPuzzle::CrossDic.clear();
-        game::ReadChapter::pagename.clear();
-        game::ReadChapter::packname.clear();
-        game::ReadChapter::sr.reset();
     }
 
     // A plain file in the assets folder.

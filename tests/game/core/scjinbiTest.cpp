@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,6 @@ using testing_support::TestApp;
 class WalletTest : public game_testing::StrategyFixture {
   protected:
     WalletTest() {
-        scjinbiLinks::reset();
         auto& links = scjinbiLinks::get();
         links.syncCloud = [this] { ++uploads; };
         links.refreshSpecialOffer = [this] { ++offerRefreshes; };
@@ -35,8 +35,6 @@ class WalletTest : public game_testing::StrategyFixture {
         links.swipeInProgress = [this] { return swiping; };
         apply(document());  // the special-offer threshold is 200 coins without a purchase
     }
-    ~WalletTest() override { scjinbiLinks::reset(); }
-
     // A scene with a counter in its top bar and a panel the coins fly from.
     scjinbi& open(int balance) {
         prefs().setInt("Totalcoin", balance);
@@ -220,6 +218,26 @@ TEST_F(WalletTest, WithoutACounterOnlyTheStoreChanges) {
     scjinbi::bucAddcoin(5);
     EXPECT_EQ(c.jb, 11);
     EXPECT_EQ(sounds.clips(), std::vector<std::string>{"GetCoin"});
+}
+
+TEST_F(WalletTest, SixDigitsFitBetweenTheCoinAndThePlusAtFullSize) {
+    if (!engine::FontLibrary::shared().hasFonts()) GTEST_SKIP() << "no fonts installed";
+    scjinbi& c = open(888888);
+    engine::Text& number = *c.jinbitext;
+    EXPECT_EQ(shown(), "888888");
+    EXPECT_EQ(number.shownFontSize(), number.fontSize());
+    EXPECT_FALSE(number.overflows());
+    const engine::Affine m = number.node().rect().localToWorld();
+    const engine::Rect ink = number.textBounds();
+    const float left = m.apply(ink.min()).x, right = m.apply(ink.max()).x;
+    EXPECT_GT(left, c.jibitran->rect().worldRect().max().x);
+    EXPECT_LT(right, c.node().find("add")->rect().worldRect().x);
+    // More digits shrink the number instead of running into either.
+    c.addcoin(88000000);
+    app.frame();
+    ASSERT_EQ(shown(), "88888888");
+    EXPECT_LT(number.shownFontSize(), number.fontSize());
+    EXPECT_FALSE(number.overflows());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The game-state fixture plus the home statics, a mask layer scene and stand-in panel templates, so
-// the openers' dialogs really open.
+// The game-state fixture plus a mask layer scene and stand-in panel templates, so the openers'
+// dialogs really open.
 #include "game/core/dialogs/DialogLook.h"
 #include "game/home/Daily.h"
 #include "game/home/WeeklyManager.h"
@@ -12,18 +12,10 @@ namespace home_testing {
 class HomeTest : public game_testing::GameTest {
   protected:
     HomeTest() {
-        resetHome();
         app.scenes().registerScene("Start2",
                                    [](engine::Scene& s) { game::look::maskLayer(s.createNode("Canvas")); });
         app.loadScene("Start2");
         testing_support::TestApp::setLocalTime(2024, 5, 10, 9, 0, 0);
-    }
-    ~HomeTest() override { resetHome(); }
-
-    static void resetHome() {
-        game::home::taskInformation::resetForTests();
-        game::home::WeeklyManager::resetForTests();
-        game::home::Daily::dailytype = -1;
     }
     // A plain panel for each name, so Creat succeeds and the stack shows what opened.
     void panels(std::initializer_list<const char*> names) {

@@ -10,7 +10,6 @@
 #include "game/home/HomeLinks.h"
 #include "game/home/StorageTank.h"
 #include "game/home/ThemeOpeners.h"
-#include "game/home/Theme_start.h"
 #include "game/home/WordPass.h"
 #include "game/level/LevelTemplates.h"
 #include "tests/game/home/HomeTestFixture.h"
@@ -23,11 +22,7 @@ using game::home::WeeklyManager;
 
 class ProgressionTest : public home_testing::HomeTest {
   protected:
-    ~ProgressionTest() override {
-        game::NewCelue::single = nullptr;
-        game::chelue::reset();
-        game::ReadChapter::sr.reset();
-    }
+    ~ProgressionTest() override { game::NewCelue::single = nullptr; }
     // The strategy as start-up applies it, with quests on for every player bucket.
     void questsOn() {
         strategy_ = std::make_unique<game::NewCelue>();
@@ -46,7 +41,7 @@ TEST_F(ProgressionTest, QuestTotalsCountOnlyInEnglishWithQuestsOn) {
     taskInformation::instance().setTotalCoinsCost(900);
     EXPECT_FALSE(prefs().hasKey("CoinsCostTotal_4_9"));  // quests off
 
-    taskInformation::resetForTests();
+    taskInformation::resetStatics();
     questsOn();
     auto& quests = taskInformation::instance();
     quests.setTotalCoinsCost(900);
@@ -111,7 +106,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
         prefs().setString("WeeklyData", std::string("{\"membershipExpireDate\":\"") + expires +
                                             "\",\"userPurchaseTime\":\"" + bought +
                                             "\",\"hasRecord\":true,\"dailyRewardRecord\":2}");
-        WeeklyManager::resetForTests();
+        WeeklyManager::resetStatics();
     };
     write("2024-05-07T08:00:00", "2024-05-14T08:00:00");
     WeeklyManager::Init();
@@ -131,7 +126,7 @@ TEST_F(ProgressionTest, TheWeeklyCardIsRestoredFromItsRecord) {
     EXPECT_FALSE(WeeklyManager::subscribed);
 
     prefs().setString("WeeklyData", "not json");
-    WeeklyManager::resetForTests();
+    WeeklyManager::resetStatics();
     EXPECT_FALSE(WeeklyManager::config().hasRecord);
 }
 
@@ -215,29 +210,6 @@ TEST_F(ProgressionTest, TheWeeklyOfferLeadsToTheLevelCompletePanel) {
     game::Dialog::currentDialog()->Hide(0);
     app.step(0.4);
     EXPECT_EQ(front(), "Theme_finishpanl");
-}
-
-TEST_F(ProgressionTest, TheHomeScreenResetsTheModeAndALevelRowStartsItsLevel) {
-    ShareClass::level = 30;
-    ShareClass::isCrossGame = ShareClass::isDayGame = true;
-    engine::Node& canvas = *app.scenes().activeScene()->find("Canvas");
-    canvas.addBehaviour<game::home::Theme_start>();
-    EXPECT_EQ(ShareClass::level, -1);
-    EXPECT_FALSE(ShareClass::isCrossGame || ShareClass::isDayGame);
-
-    ShareClass::setLanguageNow(game::lang::Spanish);
-    EXPECT_EQ(game::ReadChapter::sr,
-              engine::io::Resources::read(game::ReadChapter::Langue[game::lang::Spanish]))
-        << "the chapter names follow the language";
-    EXPECT_FALSE(game::ReadChapter::pagename.empty());
-
-    app.scenes().registerScene("Game2", [](engine::Scene& s) { s.createNode("Canvas"); });
-    auto& row = canvas.addChild("row").addBehaviour<game::home::theme_gL>();
-    row.guannum = 17;
-    row.ToGame();
-    EXPECT_EQ(ShareClass::level, 17);
-    app.step(1.6);
-    EXPECT_EQ(app.scenes().activeScene()->name(), "Game2");
 }
 
 }  // namespace

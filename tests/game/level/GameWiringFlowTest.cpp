@@ -1,5 +1,6 @@
 // What a player meets through the game's own wiring: the end of level 10 in every paid-forecast
-// group, the skip offer without enough coins, the music, and the language picker from home.
+// group, the skip offer without enough coins, the music, and the language picker from the home
+// screen's settings.
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
@@ -92,7 +93,10 @@ TEST_F(GameWiringFlowTest, TheLanguagePickerFromHomeSwitchesWhatTheLanguageOwns)
     game::Game2Control::wrongTime = 3;
     game::modes::VocabularyCtrl::wordList = {"CAT"};
 
-    app.tap(*app.scenes().activeScene()->find("Canvas/languagebtn"));
+    app.tap(*app.scenes().activeScene()->find("Canvas/panel/TopBar/setbtn"));
+    app.step(0.6);
+    ASSERT_NE(game::Dialog::currentDialog(), nullptr) << "the settings opened";
+    app.tap(*game::Dialog::currentDialog()->node().find("Language"));
     app.step(0.6);
     auto* picker = dynamic_cast<game::Changelange*>(game::Dialog::currentDialog());
     ASSERT_NE(picker, nullptr) << "the picker opened from the game";
@@ -108,7 +112,6 @@ TEST_F(GameWiringFlowTest, TheLanguagePickerFromHomeSwitchesWhatTheLanguageOwns)
     ASSERT_FALSE(game::ReadChapter::packname.empty());
     EXPECT_NE(game::ReadChapter::packname, englishPacks) << "the chapter names are the new language's";
     EXPECT_FALSE(maskUp());
-    level_testing::forgetLoadedLanguage();
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/io/Utf8.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/dialogs/Dialog.h"
-#include "game/core/widgets/Frame.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/widgets/Frame.h"
 #include "game/level/Game2Control.h"
 #include "game/level/GameScene.h"
 #include "game/level/Hints.h"
@@ -112,6 +113,47 @@ TEST_F(JudgingTest, EveryKindOfSwipe) {
         if (game::Dialog* d = game::Dialog::currentDialog()) d->OnESCClick();
         app.step(0.1);
     }
+}
+
+// The looks of a miss: the preview's row turns red while it shakes and is itself again at the next
+// swipe; a wrong length lights a halo past every unfound row, which fades in from nothing.
+TEST_F(JudgingTest, AMissIsShownInRedAndAWrongLengthInAHaloPastTheRows) {
+    open(0);
+    game::xsTextP& preview = *board().xText;
+    const engine::Image& box = *preview.rect->component<engine::Image>();
+    const engine::Color calm = box.color();
+    ASSERT_TRUE(swipeWord(U"TSA"));
+    EXPECT_GT(box.color().r, 0.8f);
+    EXPECT_LT(box.color().b, 0.5f);
+    ASSERT_EQ(preview.now.size(), 3u);
+    for (const auto& tile : preview.now) EXPECT_LT(tile->component<engine::Image>()->color().b, 0.8f);
+    app.step(0.5);
+    const std::optional<std::vector<engine::Vec2>> path = keyPath(U"RA");
+    ASSERT_TRUE(path);
+    app.pointerDown((*path)[0]);
+    app.pointerMove((*path)[1]);
+    EXPECT_EQ(box.color(), calm);
+    for (const auto& tile : preview.now)
+        EXPECT_EQ(tile->component<engine::Image>()->color(), (engine::Color{1, 1, 1, 1}));
+    app.pointerUp((*path)[1]);
+    app.step(2);  // "RA" is of no answer's length: its own halos come and go
+
+    ASSERT_TRUE(swipeWord(U"AT"));
+    engine::Node* panel = board().vkarry->valuePanl.get();
+    std::vector<game::Frame*> halos;
+    for (const auto& child : panel->children())
+        if (auto* f = child->component<game::Frame>(); f && !child->destroyPending()) halos.push_back(f);
+    ASSERT_EQ(halos.size(), 3u);
+    for (game::Frame* f : halos) {
+        ASSERT_TRUE(f->img);
+        EXPECT_EQ(f->img->spriteName(), "ui/halo");
+        EXPECT_LT(f->img->color().a, 0.5f);  // fading in
+        const engine::Rect row = f->node().rect().worldRect(), glow = f->img->node().rect().worldRect();
+        EXPECT_LT(glow.x, row.x);
+        EXPECT_GT(glow.max().x, row.max().x);
+    }
+    app.step(0.35);
+    for (game::Frame* f : halos) EXPECT_FLOAT_EQ(f->img->color().a, 1);
 }
 
 }  // namespace

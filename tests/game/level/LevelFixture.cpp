@@ -6,44 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "game/RegisterGameScenes.h"
-#include "game/level/Feedback.h"
-#include "game/level/Game2Control.h"
 #include "game/level/Game2Scene.h"
-#include "game/level/Guides.h"
-#include "game/level/Hints.h"
 #include "game/level/KeyParent.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/finishparent.h"
 #include "game/services/AD.h"
 
 namespace level_testing {
-namespace {
-
-int loadedLanguage = -1;
-
-}  // namespace
-
-void resetLevelStatics() {
-    using namespace game;
-    GameScene::single.reset();
-    GameScene::useLetterScaleShowAni = false;
-    KeyParent::keys.clear();
-    KeyParent::press = false;
-    KeyParent::keynum = 0;
-    KeyParent::buykey = false;
-    hintyd::hintGuide = false;
-    hintyd::type = 0;
-    huaciYd::syd = false;
-    buyKeyYd::flag = false;
-    finishparent::levelCflag = false;
-    finishparent::pageFflag = false;
-    Game2Control::wrongTime = 0;
-    Game2Control::LevelTime = 0;
-    HintBtn::cuowunum = 0;
-    FrogAndUFO::catchnum = 0;
-    LevelLinks::reset();
-    AD::resetStatics();
-}
 
 void useLevels(const std::vector<TestLevel>& levels) {
     using game::ReadPuzzle;
@@ -57,22 +25,14 @@ void useLevels(const std::vector<TestLevel>& levels) {
         if (!l.bonus.empty()) ReadPuzzle::Dic[l.letters] = l.bonus;
         if (!l.star.empty()) ReadPuzzle::sDic[l.letters] = l.star;
     }
-    loadedLanguage = -1;
-}
-
-void forgetLoadedLanguage() {
-    loadedLanguage = -1;
 }
 
 void useLanguage(int language) {
     game::ShareClass::languenow = language;
-    if (loadedLanguage == language && !game::ReadPuzzle::levelword.empty()) return;
     game::ReadPuzzle::initLanguage(language);
-    loadedLanguage = language;
 }
 
 LevelTest::LevelTest() : BoardPlayer(app) {
-    resetLevelStatics();
     // The game's own wiring; a test replaces a part through the slot this fills.
     game::registerGameScenes(app.engine());
     // What the strategy's English level cap and the first-run settings leave on a first run.
@@ -82,12 +42,18 @@ LevelTest::LevelTest() : BoardPlayer(app) {
     useLanguage(0);
 }
 
-LevelTest::~LevelTest() {
-    resetLevelStatics();
+void LevelTest::restartApp() {
+    app.restart();
+    game::registerGameScenes(app.engine());
+    attachAudio();
 }
 
 BoardPlayer::BoardPlayer(testing_support::TestApp& app) : app_(app) {
     audio_ = engine::Audio::create((engine::io::Resources::root() / "Sound").string(), true);
+    attachAudio();
+}
+
+void BoardPlayer::attachAudio() {
     engine::Audio::setCurrent(audio_.get());
 }
 
@@ -217,14 +183,8 @@ void BoardPlayer::stepLevelEnd() {
 }
 
 FlowTest::FlowTest() : BoardPlayer(app) {
-    resetLevelStatics();
     // The program's own start: its scenes and every link, over the start-up fixture's stand-ins.
     game::registerGameScenes(app.engine());
-}
-
-FlowTest::~FlowTest() {
-    resetLevelStatics();
-    forgetLoadedLanguage();
 }
 
 std::string FlowTest::startApp() {

@@ -18,13 +18,8 @@
 
 namespace level_testing {
 
-// Back to program start for everything the level keeps in statics.
-void resetLevelStatics();
-
-// Loads the shipped word data of `language` once per process (reloads when another is asked for).
+// Loads the shipped word data of `language`.
 void useLanguage(int language);
-// The word data in memory was replaced by other code (start-up): the next `useLanguage` reloads.
-void forgetLoadedLanguage();
 
 // Connect levels written by the test: letters and ";"-separated answers, with bonus and star words
 // by letters. The shipped data is loaded again by the next `useLanguage`.
@@ -41,6 +36,8 @@ class BoardPlayer {
   public:
     explicit BoardPlayer(testing_support::TestApp& app);
     ~BoardPlayer();
+    // Makes the recording sound service the live one (as the program's start does).
+    void attachAudio();
 
     std::vector<std::string> played() const;
     void clearPlayed();
@@ -80,14 +77,15 @@ class BoardPlayer {
 class LevelTest : public game_testing::GameTest, public BoardPlayer {
   protected:
     LevelTest();
-    ~LevelTest() override;
+    // The app quits and starts again on the same store and phone (`TestApp::restart`), with the
+    // game's wiring and the sound service set up again; the word data is the test's to load again.
+    void restartApp();
 };
 
 // The whole program from its start-up scene, offline with the shipped strategy, played by the finger.
 class FlowTest : public game_testing::SplashFixture, public BoardPlayer {
   protected:
     FlowTest();
-    ~FlowTest() override;
     // A start of the app up to its first scene; the board's keys have landed when that is "Game2".
     std::string startApp();
     // A level of the loaded data, with `finished` levels behind the player.

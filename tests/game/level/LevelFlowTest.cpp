@@ -29,11 +29,9 @@ class LevelFlowTest : public level_testing::FlowTest {
             app.restartOn(*folder);
         else
             app.restart();
-        game_testing::resetGameStatics();
-        level_testing::resetLevelStatics();
-        level_testing::forgetLoadedLanguage();
         registerScenes();
         game::registerGameScenes(app.engine());
+        attachAudio();
     }
 
     // From the home screen, as it leaves the level, to the board with its keys landed.
@@ -151,6 +149,22 @@ TEST_F(LevelFlowTest, AQuitAtAnyFrameOfALevelsEndCountsTheLevelOnce) {
         if (HasFailure()) break;
     }
     EXPECT_TRUE(restored && booked) << "quits on both sides of the level's booking";
+}
+
+// The level-complete panel comes up only once the last word's letters have landed in their cells
+// and the cells' fill has played out: the player sees the full board before the panel covers it.
+TEST_F(LevelFlowTest, TheCompletePanelOpensAfterTheLastFillHasLanded) {
+    ASSERT_EQ(startApp(), "Game2");
+    playAnswers();
+    ASSERT_TRUE(board().sucflag);
+    // The first frame with the panel up.
+    ASSERT_TRUE(app.stepUntil([this] { return finishPanel() != nullptr; }, 10)) << "the panel never opened";
+    for (const auto& row : board().valuearr)
+        for (const auto& cell : row) {
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->Vtype, game::ValueParent::kFilled);
+            EXPECT_NEAR(cell->imgTrans->rect().localScale().x, 0.92f, 1e-3) << "its fill still playing";
+        }
 }
 
 }  // namespace

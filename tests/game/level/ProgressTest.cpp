@@ -11,10 +11,10 @@
 #include "engine/io/Utf8.h"
 #include "game/core/dialogs/Dialog.h"
 #include "game/core/runtime/EventManager.h"
-#include "game/core/state/GameData.h"
-#include "game/core/strategy/NewCelue.h"
 #include "game/core/startup/PreLoading.h"
+#include "game/core/state/GameData.h"
 #include "game/core/state/ShareClass.h"
+#include "game/core/strategy/NewCelue.h"
 #include "game/level/Game2Scene.h"
 #include "game/level/GameScene.h"
 #include "game/level/KeyParent.h"
@@ -88,18 +88,18 @@ class ProgressTest : public level_testing::LevelTest {
     static void countEnd() { ++ends; }
     static inline int ends = 0;
 
-    // The app quits in the middle of level 0 and starts again from what its store saved.
+    // The app quits in the middle of level 0 and starts again from what its store saved, on the
+    // same levels.
     void restart() {
-        app.loadEmptyScene("Quit" + std::to_string(++quits_));
-        engine::io::Preferences::reopenShared();
-        game_testing::resetGameStatics();
-        level_testing::resetLevelStatics();
+        restartApp();
+        level_testing::useLevels(levels_);
         ShareClass::level = 0;
         openBoard();
     }
     // A level whose answer ART (the first in the grid) is the star word `star`.
     void openStarLevel(const std::u32string& star, const std::string& record = "") {
-        level_testing::useLevels({{U"ART", U"ART;RAT", U"", star}, {U"ART", U"ART;RAT", U"", U""}});
+        levels_ = {{U"ART", U"ART;RAT", U"", star}, {U"ART", U"ART;RAT", U"", U""}};
+        level_testing::useLevels(levels_);
         openWithRecord(record);
         ASSERT_EQ(board().spWnum, 0);
     }
@@ -122,7 +122,7 @@ class ProgressTest : public level_testing::LevelTest {
     int coins() { return prefs().getInt("Totalcoin"); }
 
   private:
-    int quits_ = 0;
+    std::vector<level_testing::TestLevel> levels_;
 };
 
 TEST_F(ProgressTest, TheExampleRecordRestoresAndIsWrittenBackTheSame) {

@@ -44,4 +44,46 @@ TEST_F(WordTreeTest, TheTotalFollowsTheLanguageAndTheMode) {
     EXPECT_EQ(suye::getTreeNum(), 0);
 }
 
+TEST(WordTree, StagesBeginAtTheirTotals) {
+    const std::pair<int, int> cases[] = {{0, 1},  {1, 1},      {2, 2},      {79, 5},     {80, 6},
+                                         {99, 6}, {16785, 18}, {51784, 18}, {51785, 19}, {900000, 19}};
+    for (const auto& [total, stage] : cases) EXPECT_EQ(suye::stageOf(total), stage) << total;
+    EXPECT_EQ(suye::leavesOf(9), 2);
+    EXPECT_EQ(suye::leavesOf(10), 3);
+    EXPECT_EQ(suye::leavesOf(954), 8);
+    EXPECT_EQ(suye::leavesOf(955), 10);
+}
+
+TEST_F(WordTreeTest, AFinishedLevelIsCountedOncePerMode) {
+    // The count already holds level 4 when the tree first wakes on its panel: no second count.
+    prefs().setInt(ShareClass::FINISHNUM(), 5);
+    EXPECT_EQ(suye::addLevel(4), 0);
+    EXPECT_EQ(suye::num, 10);
+    // A tree computed before the level was booked takes its leaves once.
+    prefs().setInt(ShareClass::FINISHNUM(), 6);
+    EXPECT_EQ(suye::addLevel(5), 2);
+    EXPECT_EQ(suye::addLevel(5), 0);
+    EXPECT_EQ(suye::num, 12);
+    // Crossword leaves go to the crossword total, never onto the connect one.
+    ShareClass::isCrossGame = true;
+    prefs().setInt(ShareClass::FINISHNUM(), 1);
+    EXPECT_EQ(suye::addLevel(0), 0);
+    EXPECT_EQ(suye::num, 2);
+    ShareClass::isCrossGame = false;
+    EXPECT_EQ(suye::GetGrownum(), suye::stageOf(12));
+}
+
+TEST_F(WordTreeTest, TheTopStagesKeepTheBarFinite) {
+    prefs().setInt(ShareClass::FINISHNUM(), 5000);  // total 46785: stage 18
+    suye::Refresh();
+    EXPECT_EQ(suye::GetGrownum(), 18);
+    EXPECT_EQ(suye::nextlznum(), 0);
+    EXPECT_EQ(suye::lznum(), 51785 - 16785);
+    prefs().setInt(ShareClass::FINISHNUM(), 6000);
+    suye::Refresh();
+    EXPECT_EQ(suye::GetGrownum(), 19);
+    EXPECT_EQ(suye::lznum(), 35000);
+    EXPECT_EQ(suye::lnum(), 35000);
+}
+
 }  // namespace

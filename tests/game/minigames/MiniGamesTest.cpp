@@ -13,12 +13,10 @@ using game::ShareClass;
 class MiniGamesTest : public game_testing::StrategyFixture {
   protected:
     MiniGamesTest() {
-        MiniGameUnlockTipPanel::Index = -1;
         app.scenes().registerScene("Start2",
                                    [](engine::Scene& s) { game::look::maskLayer(s.createNode("Canvas")); });
         app.loadScene("Start2");
     }
-    ~MiniGamesTest() override { game::NewCelue::single = nullptr; }
 };
 
 TEST_F(MiniGamesTest, ALanguageChangeDropsEveryWordCache) {

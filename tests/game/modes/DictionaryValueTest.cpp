@@ -15,21 +15,7 @@ constexpr const char* kVellum =
 constexpr const char* kCross =
     R"([{"Word":"dog","PartOfSpeechMeanings":[{"PartOfSpeech":"n.","MeaningList":["a loyal animal"]}]}])";
 
-class DictionaryValueTest : public wordtest::WordDataTest {
-  protected:
-    void SetUp() override {
-        WordDataTest::SetUp();
-        clearDefinitions();
-    }
-    void TearDown() override {
-        clearDefinitions();
-        WordDataTest::TearDown();
-    }
-    static void clearDefinitions() {
-        DictionaryValue::ConnectValue.clear();
-        DictionaryValue::CrossValue.clear();
-    }
-};
+class DictionaryValueTest : public wordtest::WordDataTest {};
 
 TEST_F(DictionaryValueTest, BothArchivesAreReadWithTheGamesPassword) {
     writeArchive("vellum", kVellum);

@@ -17,9 +17,6 @@ using game::ShareClass;
 class ModesTest : public game_testing::GameTest {
   protected:
     ModesTest() {
-        DailySave::resetForTests();
-        DictionaryBuy::resetForTests();
-        Dicyd::dicing = false;
         for (const char* name : {"DictionaryBuy", "DictionaryPanl", "Dicyd"})
             game::PreLoading::addTemplate(app.engine().templates(), name,
                                           [](engine::Node& root) { root.addBehaviour<game::Dialog>(); });
@@ -61,7 +58,7 @@ TEST_F(ModesTest, TheCalendarKeepsEarlierMonthsAndTheirWaitingChests) {
     EXPECT_EQ(DailySave::cnow->Years[0].Months[0].Days[0].xing, 3);
     EXPECT_EQ(DailySave::cnow->NewestDate, "03/15/2025");
 
-    DailySave::resetForTests();
+    DailySave::resetStatics();  // a new run reads the damaged file
     engine::io::DataFolder::write("CalendarJson", R"({"Years":"broken"})");
     DailySave::init();
     ASSERT_EQ(DailySave::cnow->Years.size(), 1u);
@@ -81,7 +78,7 @@ TEST_F(ModesTest, ADefinitionIsBoughtOnceAndThenOpensDirectly) {
     EXPECT_EQ(front(), "Theme_DictionaryPanl");
     EXPECT_EQ(DictionaryPanl::hidden, hidden);
 
-    DictionaryBuy::resetForTests();  // a new run reads the stored list
+    DictionaryBuy::resetStatics();  // a new run reads the stored list
     const std::vector<int> none;
     DictionaryBuy::Open("CAT", &none);
     EXPECT_EQ(DictionaryPanl::word, "CAT");

@@ -8,17 +8,10 @@
 #include "game/RegisterGameScenes.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/startup/GameMatch.h"
-#include "game/core/startup/Splash.h"
-#include "game/core/startup/SplashLinks.h"
 #include "game/core/startup/TransitionCtrl.h"
 #include "game/core/state/scjinbi.h"
-#include "game/core/state/scjinbiLinks.h"
 #include "game/core/strategy/NewCelue.h"
-#include "game/core/strategy/Strategy.h"
-#include "game/core/strategy/StrategyLinks.h"
-#include "game/core/strategy/chelue.h"
 #include "game/core/words/ReadPuzzle.h"
-#include "game/home/WeeklyManager.h"
 #include "game/home/taskInformation.h"
 #include "game/minigames/DataManager.h"
 #include "game/services/AD.h"
@@ -30,24 +23,7 @@ using namespace game;
 
 class GameRoadTest : public game_testing::GameTest {
   protected:
-    GameRoadTest() {
-        reset();
-        registerGameScenes(app.engine());
-    }
-    ~GameRoadTest() override { reset(); }
-
-    static void reset() {
-        SplashLinks::reset();
-        scjinbiLinks::reset();
-        StrategyLinks::reset();
-        home::taskInformation::resetForTests();
-        home::WeeklyManager::resetForTests();
-        minigames::DataManager::Clear();
-        Splash::strategyObject.reset();
-        GameMatch::canvasSize = {};
-        Strategy::reset();
-        chelue::reset();
-    }
+    GameRoadTest() { registerGameScenes(app.engine()); }
 
     // Runs the program's first scene until start-up has handed over.
     void startUp() {
@@ -79,8 +55,9 @@ TEST_F(GameRoadTest, ALaterRunOpensHomeAndItsPlayButtonEntersTheLevelBehindTheCu
     ASSERT_TRUE(scjinbi::single);
     EXPECT_EQ(scjinbi::single->coin(), 250);
 
-    engine::Node* play = find("Canvas/playbtn");
+    engine::Node* play = find("Canvas/panel/playbtn");
     ASSERT_NE(play, nullptr);
+    app.step(1);  // the first entry's buttons have grown in
     app.tap(*play);
     EXPECT_TRUE(TransitionCtrl::instance->state) << "the curtain closes first";
     app.step(1.4);

@@ -33,7 +33,6 @@ class AdBridgeTest : public services_testing::ServicesTest {
         host.addBehaviour<AdHandler>();
         client = std::make_shared<ConfigUtilityClient>(ads);
     }
-    ~AdBridgeTest() override { AdHandler::resetStatics(); }
 
     void start() {
         client->initialize(*owner, [this] {

@@ -10,6 +10,7 @@
 #include "game/core/language/LanguageService.h"
 #include "game/core/state/ShareClass.h"
 #include "game/home/Daily.h"
+#include "game/core/startup/SplashLinks.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -32,7 +33,6 @@ class NotificationPlanTest : public services_testing::ServicesTest {
               {{"Sentence", {{"US", "x"}, {"DE", "X"}}}, {"Days", "3"}}}}};
         load(d);
     }
-    ~NotificationPlanTest() override { game::LanguageService::ResetForTests(); }
 
     struct Planned {
         long long delay;

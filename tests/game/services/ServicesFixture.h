@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/startup/SplashLinks.h"
-#include "game/core/state/scjinbiLinks.h"
-#include "game/home/HomeLinks.h"
-#include "game/level/LevelLinks.h"
 #include "tests/game/core/StrategyFixture.h"
 #include "tests/game/services/ServiceFakes.h"
 
@@ -18,13 +14,6 @@ using platform::RecordedEvent;
 // The fakes come first, so they outlive the app and hear its last steps too.
 class ServicesTest : public ServiceFakes, public game_testing::StrategyFixture {
   protected:
-    ~ServicesTest() override {
-        // What the program's own registration filled, for tests that ran it.
-        game::SplashLinks::reset();
-        game::scjinbiLinks::reset();
-        game::LevelLinks::reset();
-    }
-
     // The events the agent received, by name.
     std::vector<std::string> agentEventNames() const {
         std::vector<std::string> names;

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/DesktopAdLibrary.h"
 #include "platform/DesktopGoogleAds.h"
+#include "platform/StandinTexts.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -77,7 +78,6 @@ class AdStandinTest : public ::testing::Test {
         settings.configUpdateSeconds = 0.05;
         settings.mediationSeconds = 0.02;
     }
-    ~AdStandinTest() override { AdScreen::resetStatics(); }
 
     std::shared_ptr<DesktopAdLibrary> make() {
         auto made = std::make_shared<DesktopAdLibrary>(settings);
@@ -225,7 +225,7 @@ TEST_F(AdStandinTest, AVideoPaysAfterItsCountdownAndNothingWhenClosedBefore) {
 }
 
 TEST_F(AdStandinTest, TheCardSpeaksTheGamesTexts) {
-    AdScreen::setTextSource([](std::string_view key) { return "<" + std::string(key) + ">"; });
+    StandinTexts::install([](std::string_view key) { return "<" + std::string(key) + ">"; });
     auto library = make();
     onUi(*library, [&] { library->loadRewardAd(heard); });
     ASSERT_TRUE(app.waitFor([&] { return heard->count("success") == 1; }));

@@ -9,6 +9,7 @@
 
 #include "tools/wordgen/Archive.h"
 #include "tools/wordgen/Chapters.h"
+#include "tools/wordgen/ConnectMaker.h"
 #include "tools/wordgen/Generator.h"
 #include "tools/wordgen/MiniGames.h"
 #include "tools/wordgen/Validator.h"
@@ -96,6 +97,70 @@ TEST_F(GeneratorRun, MiniGameFilesPassTheirChecks) {
     writeOutputs(dir_.string(), files, kPassword);
     const Report r = validateMiniGames(languages()[0], assetReader(dir_.string(), kPassword), false);
     EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+}
+
+// Letter sets per wheel size: `sets` of each size, each giving `answers` answers (the sets of `shortSize`
+// are only `shortCount`).
+std::map<int, std::vector<int>> capacity(int sets, int answers, int shortSize = 0, int shortCount = 0) {
+    std::map<int, std::vector<int>> out;
+    for (int n = 3; n <= 8; ++n) {
+        out[n].assign(static_cast<std::size_t>(n == shortSize ? shortCount : sets), answers + n);
+        // A few sets that give fewer answers, as real letter sets do.
+        for (std::size_t i = 0; i < out[n].size(); i += 3) out[n][i] = n - 1;
+    }
+    return out;
+}
+
+struct PlanCase {
+    const char* name;
+    std::map<int, std::vector<int>> capacity;
+    int topWheel;  // wheel of the last level
+};
+
+class ConnectPlan : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(ConnectPlan, NeverFallsAndAsksNoMoreThanTheSetsGive) {
+    const Language& en = languages()[0];
+    const int count = 1000;
+    const auto plan = planConnect(en, GetParam().capacity, count);
+    ASSERT_EQ(plan.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(plan.front().letters, 3);
+    EXPECT_EQ(plan.back().letters, GetParam().topWheel);
+    for (std::size_t i = 1; i < plan.size(); ++i) {
+        ASSERT_GE(plan[i].letters, plan[i - 1].letters) << i;
+        ASSERT_GE(plan[i].answers, plan[i - 1].answers) << i;
+        ASSERT_GE(plan[i].answers, plan[i].letters - 1) << i;
+    }
+    // However the sets are taken, every level finds one: no more levels of a wheel size ask for k
+    // answers than that size has sets giving k.
+    for (const auto& [n, sets] : GetParam().capacity)
+        for (int k = 0; k <= kMaxConnectAnswers; ++k) {
+            const auto asking = std::count_if(plan.begin(), plan.end(), [&](const ConnectShape& s) {
+                return s.letters == n && s.answers >= k;
+            });
+            const auto giving = std::count_if(sets.begin(), sets.end(), [&](int g) { return g >= k; });
+            EXPECT_LE(asking, giving) << n << " letters, " << k << " answers";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supplies, ConnectPlan,
+    ::testing::Values(PlanCase{"ample", capacity(2000, 6), 7},
+                      // Seven-letter sets run short: eight-letter wheels finish the game.
+                      PlanCase{"few_sevens", capacity(2000, 6, 7, 150), 8},
+                      // Long sets run short: six-letter wheels last longer.
+                      PlanCase{"few_long",
+                               [] {
+                                   auto c = capacity(2000, 6);
+                                   c[7].resize(200);
+                                   c[8].resize(100);
+                                   return c;
+                               }(),
+                               8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConnectPlanLimits, TooFewSetsForTheLevelsThrow) {
+    EXPECT_THROW(planConnect(languages()[0], capacity(30, 6), 1000), std::runtime_error);
 }
 
 TEST(Chapters, PagesHoldTwoPacksThenFour) {

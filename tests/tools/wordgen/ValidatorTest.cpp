@@ -18,8 +18,9 @@ const Language& german() {
 // Two connect levels and two crosswords of German in the shipped formats.
 std::map<std::string, std::string> soundFiles() {
     return {
-        // Wheels that never shrink, on letter sets the crosswords do not use.
-        {"Level/de_wordlevels", "TSARE-RASTE;RAST;ART-raST-TAR;RAT\nREINS-REIN;SEIN;NIE--\n"},
+        // Wheels and answer counts that never fall, each wheel filled by an answer, on letter sets the
+        // crosswords do not use.
+        {"Level/de_wordlevels", "TSARE-RASTE;RAST;ART-raST-TAR;RAT\nREISE-REISE;REIS;SIE--\n"},
         {"Cross/de_levels",
          "{\"LevelItems\":[\n"
          "{\"columnLength\":4,\"PuzzleItems\":[{\"row\":1,\"direction\":0,\"puzzle\":\"RAST\",\"column\":0},"
@@ -101,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"crossword bonus line missing", "Cross/de_bonus_word", "TSAR-ART\n"},
         BrokenCase{"crossword star no answer", "Cross/de_special_word", "SEIN-nIE\n"},
         BrokenCase{"wheel shrinks", "Level/de_wordlevels", "TSAR-RAST;RAT--\nEIN-EIN;NIE--\n"},
+        BrokenCase{"fewer answers than the level before", "Level/de_wordlevels",
+                   "TSARE-RASTE;RAST;ART--\nREISE-REISE;REIS--\n"},
+        BrokenCase{"a wheel letter no answer uses", "Level/de_wordlevels",
+                   "TSARE-RASTE;RAST;ART--\nREISEN-REISE;REIS;SIE--\n"},
         BrokenCase{"crosswords on the connect letter sets", "Level/de_wordlevels",
                    "TSAR-RAST;RAT--\nSEIN-EIN;NIE--\n"},
         BrokenCase{"blocked word", "Level/de_wordlevels", "TSARE-RASTE;RAST--\nFICKEN-FICKEN--\n"}),
