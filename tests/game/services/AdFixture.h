@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "game/RegisterGameScenes.h"
 #include "game/core/runtime/EventManager.h"
+#include "game/core/startup/SplashLinks.h"
 #include "game/core/state/ShareClass.h"
 #include "game/services/AD.h"
 #include "tests/game/services/ServicesFixture.h"
