@@ -47,8 +47,7 @@ void Adbtn::ShareClass_AdBtnClick() {
 }
 
 void Adbtn::OnRewardMoneyChange() {
-    // The blanks leave the button's video icon room.
-    if (engine::Text* t = text.get()) t->setText("    + " + std::to_string(chelue::freecoin));
+    if (engine::Text* t = text.get()) t->setText("+ " + std::to_string(chelue::freecoin));
 }
 
 void Adbtn::OnBlackMaskChange(bool maskShown) {
@@ -88,7 +87,8 @@ Adbtn& buildAdbtn(engine::Node& parent, engine::Vec2 position) {
     icon.rect().place({0, 0.5f}, {48, 0}, {60, 60});
     look::image(icon, "emoji/video", {1, 1, 1, 1}, false, false);
     Node& amount = face.addChild("Text");
-    amount.rect().place({0.5f, 0.5f}, {10, 0}, {220, 90});
+    // Beside the video icon, not over it.
+    amount.rect().place({0, 0.5f}, {114, 0}, {116, 60});
     adbtn.text = engine::Ref<engine::Text>(&look::label(amount, "", 36, engine::paletteColor("paper")));
     Node& sparkle = look::sparkles(face, {0, 0}, 5);
     adbtn.button = engine::Ref<Node>(&face);

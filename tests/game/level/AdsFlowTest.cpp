@@ -102,7 +102,7 @@ TEST_F(AdsFlowTest, TheFreeCoinButtonShowsTheStandInVideoAndItsRewardPaysThrough
     quick.mediationSeconds = 0.01;
     platform::AdLibrary::install(std::make_shared<platform::DesktopAdLibrary>(quick));
     ASSERT_EQ(startApp(), "Game2");
-    openLevel(5);
+    openLevel(6);  // past the frog's level, whose guide would take the tap
     ASSERT_TRUE(app.waitFor([this] { return adButton() != nullptr; })) << "shown once a video loaded";
 
     app.tap(*adButton());
