@@ -210,15 +210,26 @@ void AdScreen::buildBanner() {
     strip.addBehaviour<engine::Button>().onClick.connect(*this, [](AdScreen& s) {
         if (s.bannerClicked_) s.bannerClicked_();
     });
+    // Left to right: the badge over the art, the title, the action; each text shrinks to its box,
+    // as the longer languages need.
     image(place(strip, "Art", {0, 0.5f}, {120, 0}, {100, 100}), "ads/art").setRaycastTarget(false);
-    Node& title = place(strip, "Title", {0.5f, 0.5f}, {-40, 0}, {560, 90});
-    label(title, text("HouseAdTitle"), 40, paletteColor("ink")).setRaycastTarget(false);
-    Node& badge = place(strip, "Badge", {0, 1}, {42, -24}, {64, 34});
+    Node& title = place(strip, "Title", {0, 0.5f}, {236, 0}, {540, 110});
+    auto& titleText = label(title, text("HouseAdTitle"), 40, paletteColor("ink"));
+    titleText.setRaycastTarget(false);
+    titleText.setBestFit(22);
+    Node& badge = place(strip, "Badge", {0, 1}, {16, -14}, {150, 36});
     image(badge, "ui/pill", paletteColor("gold"), true).setRaycastTarget(false);
-    textChild(badge, text("AdBadge"), 22, paletteColor("ink")).setRaycastTarget(false);
-    Node& action = place(strip, "Action", {1, 0.5f}, {-150, 0}, {240, 90});
+    auto& badgeText = textChild(badge, text("AdBadge"), 22, paletteColor("ink"));
+    badgeText.setRaycastTarget(false);
+    badgeText.setWrap(false);
+    badgeText.setBestFit(14);
+    Node& action = place(strip, "Action", {1, 0.5f}, {-24, 0}, {260, 96});
     image(action, "ui/button_green", {1, 1, 1, 1}, true).setRaycastTarget(false);
-    textChild(action, text("HouseAdAction"), 34, {1, 1, 1, 1}).setRaycastTarget(false);
+    auto& actionText = textChild(action, text("HouseAdAction"), 34, {1, 1, 1, 1});
+    actionText.setRaycastTarget(false);
+    actionText.setBestFit(20);
+    actionText.node().rect().setOffsetMin({14, 6});
+    actionText.node().rect().setOffsetMax({-14, -6});
 }
 
 void AdScreen::update() {
