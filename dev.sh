@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up this machine and builds, runs or tests the game.
 #   ./dev.sh run [args...]      install what is missing, build, start the game
-#   ./dev.sh test [--sanitize]  install what is missing, build, run every test through CTest (the
-#                               real-window smoke test included; screenshot in <build>/ci-artifacts)
+#   ./dev.sh test [--sanitize|--sanitize-thread]  install what is missing, build, run every test
+#                               through CTest (the real-window smoke test included; screenshot in
+#                               <build>/ci-artifacts)
 #   ./dev.sh bench              build and run the benchmarks, then the window's CPU use at rest
 #   ./dev.sh gallery [args...]  draw every screen in every language and size to gallery/ and report
 #   ./dev.sh wordgen [args...]  rebuild the shipped word archives from the dictionaries
@@ -97,6 +98,9 @@ case "$cmd" in
     if [ "${1:-}" = "--sanitize" ]; then
       BUILD_DIR=build-sanitize
       CMAKE_ARGS+=(-DWORDGAME_SANITIZE=ON -DWORDGAME_BENCH=OFF)
+    elif [ "${1:-}" = "--sanitize-thread" ]; then
+      BUILD_DIR=build-tsan
+      CMAKE_ARGS+=(-DWORDGAME_SANITIZE_THREAD=ON -DWORDGAME_BENCH=OFF)
     fi
     ensure_packages "${SMOKE_PACKAGES[@]}"
     build

@@ -61,6 +61,7 @@
 #include "game/services/SpecialOffers.h"
 #include "game/services/StasticsReporter.h"
 #include "game/services/TesselInAppsIntegration.h"
+#include "game/services/VideoWatch.h"
 #include "game/services/tuisong.h"
 #include "platform/StandinTexts.h"
 
@@ -236,6 +237,7 @@ void registerSharedTemplates(engine::Templates& templates) {
     Changelange::registerTemplate(templates);
     level_templates::registerAll(templates);
     registerRatePromptTemplates(templates);
+    registerAdTemplates(templates);
     home::registerHomeTemplates(templates);
     registerPurchaseTemplates(templates);
     registerSpecialOfferTemplates(templates);
@@ -260,7 +262,7 @@ void installGameLinks() {
     linkWallet();
     linkLevel();
     linkServices();
-    // The desktop store's card speaks the player's language.
+    // The desktop stand-ins' cards (store, ads) speak the player's language.
     platform::StandinTexts::install(
         [](std::string_view key) { return LanguageService::Instance().GetStringByKey(key); });
 }

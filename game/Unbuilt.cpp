@@ -29,7 +29,6 @@ constexpr std::array kPanels = {
     Unbuilt{"DailyPause", "no daily-puzzle pause"},
     Unbuilt{"dailyOpen", "no daily-challenge introduction"},
     Unbuilt{"MiniGameUnlockTip", "no mini-game unlock tip; the level starts without it"},
-    Unbuilt{"VideoWatch", "no video offer"},
     Unbuilt{"Weekly", "no weekly-card reward; the home chain goes on"},
     Unbuilt{"WeeklyRenew", "no weekly-card renewal notice; the notice stays due"},
     Unbuilt{"WeekendYd", "no weekend-quest introduction; its marker stays unset"},

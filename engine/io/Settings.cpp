@@ -30,6 +30,17 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
 }
 
+// A number from the environment; what does not read as one keeps `fallback`, logged.
+double number(const std::string& text, double fallback) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') {
+        engine::log(engine::LogLevel::Warning, "setting \"" + text + "\" is not a number: ignored");
+        return fallback;
+    }
+    return v;
+}
+
 std::string withoutTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
@@ -58,6 +69,24 @@ void Settings::apply(std::string_view jsonText, const std::string& source) {
     r.readRecord("analytics", analytics, [](json::RecordReader& a, AnalyticsSettings& out) {
         a.read("flurryApiKey", out.flurryApiKey);
     });
+    r.readRecord("ads", ads, [](json::RecordReader& a, AdSettings& out) {
+        a.read("enabled", out.enabled);
+        a.read("fillRate", out.fillRate);
+        a.read("loadSeconds", out.loadSeconds);
+        a.read("neverLoads", out.neverLoads);
+        a.read("configCenter", out.configCenter);
+        a.read("configUpdateSeconds", out.configUpdateSeconds);
+        a.read("mediationSeconds", out.mediationSeconds);
+        a.read("publisherDomain", out.publisherDomain);
+        a.readList("testDevices", out.testDevices);
+        a.read("mediationBannerUnit", out.mediationBannerUnit);
+        a.read("mediationInterstitialUnit", out.mediationInterstitialUnit);
+        a.read("mediationRewardedUnit", out.mediationRewardedUnit);
+        a.readList("googleBannerUnits", out.googleBannerUnits);
+        a.read("googleRewardedUnit", out.googleRewardedUnit);
+        a.read("googleRewardedInterstitialUnit", out.googleRewardedInterstitialUnit);
+        a.read("googleAppOpenUnit", out.googleAppOpenUnit);
+    });
     r.readRecord("testStore", testStore, [](json::RecordReader& t, TestStoreSettings& out) {
         t.read("answerSeconds", out.answerSeconds);
         t.read("initFailure", out.initFailure);
@@ -85,6 +114,10 @@ void Settings::applyEnvironment() {
     if (auto v = environment("WORDGAME_DEVICE_LANGUAGE")) device.language = *v;
     if (auto v = environment("WORDGAME_DEVICE_MODEL")) device.model = *v;
     if (auto v = environment("WORDGAME_FLURRY_API_KEY")) analytics.flurryApiKey = *v;
+    if (auto v = environment("WORDGAME_ADS_ENABLED")) ads.enabled = *v != "0";
+    if (auto v = environment("WORDGAME_ADS_NEVER_LOAD")) ads.neverLoads = *v != "0";
+    if (auto v = environment("WORDGAME_ADS_FILL_RATE")) ads.fillRate = number(*v, ads.fillRate);
+    if (auto v = environment("WORDGAME_ADS_LOAD_SECONDS")) ads.loadSeconds = number(*v, ads.loadSeconds);
     if (auto v = environment("WORDGAME_DEVICE_PACKAGES")) {
         device.installedPackages.clear();
         std::size_t start = 0;

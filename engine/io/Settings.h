@@ -25,6 +25,26 @@ struct AnalyticsSettings {
     std::map<std::string, std::string> milestoneTokens;
 };
 
+// The ad services: how the desktop's stand-ins behave, so a player or a tester can switch ads off
+// or make them fail, and the ids the app's ad accounts issue (never in code).
+struct AdSettings {
+    bool enabled = true;      // false: no ad ever fills
+    double fillRate = 1;      // share of loads that fill, 0 to 1
+    double loadSeconds = 2;   // from a load to its answer
+    bool neverLoads = false;  // loads never answer at all
+    // The configuration centre at start: "delayed" (an update is under way and arrives after
+    // configUpdateSeconds), "never" (one is under way and never arrives) or "current" (none).
+    std::string configCenter = "delayed";
+    double configUpdateSeconds = 1.5;
+    double mediationSeconds = 0.5;  // from the library's start to its mediation being ready
+
+    std::string publisherDomain;
+    std::vector<std::string> testDevices;
+    std::string mediationBannerUnit, mediationInterstitialUnit, mediationRewardedUnit;
+    std::vector<std::string> googleBannerUnits;  // by bid, highest first
+    std::string googleRewardedUnit, googleRewardedInterstitialUnit, googleAppOpenUnit;
+};
+
 // The desktop's test store: how long it takes to answer, in seconds, and the failure it plays by
 // reason name ("PurchasingUnavailable", "PaymentDeclined", ...; empty: none).
 struct TestStoreSettings {
@@ -41,14 +61,16 @@ struct Settings {
     std::string archivePassword;
     DeviceSettings device;
     AnalyticsSettings analytics;
+    AdSettings ads;
     TestStoreSettings testStore;
 
     // Built in layers: empty values, then assets/settings.json, then settings.json in the data
     // folder, then the environment (WORDGAME_GAME_SERVER_URL, WORDGAME_STORE_WEB_URL,
     // WORDGAME_PRIVACY_URL, WORDGAME_SUPPORT_ADDRESS, WORDGAME_ARCHIVE_PASSWORD,
     // WORDGAME_DEVICE_COUNTRY, WORDGAME_DEVICE_PACKAGES (comma-separated), WORDGAME_DEVICE_LANGUAGE,
-    // WORDGAME_DEVICE_MODEL, WORDGAME_FLURRY_API_KEY). A layer that cannot be read is logged and skipped;
-    // unknown or mistyped fields in it are ignored.
+    // WORDGAME_DEVICE_MODEL, WORDGAME_FLURRY_API_KEY, WORDGAME_ADS_ENABLED (0 or 1),
+    // WORDGAME_ADS_FILL_RATE, WORDGAME_ADS_LOAD_SECONDS, WORDGAME_ADS_NEVER_LOAD (0 or 1)). A layer that
+    // cannot be read is logged and skipped; unknown or mistyped fields in it are ignored.
     static Settings load();
     // The settings of this run, loaded on first use.
     static const Settings& current();

@@ -22,6 +22,7 @@
 #include "game/core/startup/CoreLinks.h"
 #include "game/core/startup/GameMatch.h"
 #include "game/core/state/scjinbi.h"
+#include "game/level/Adbtn.h"
 #include "game/core/widgets/GuideFinger.h"
 #include "game/core/widgets/PriceTag.h"
 #include "game/level/BoardReport.h"
@@ -309,6 +310,8 @@ void buildGame2Scene(engine::Scene& scene) {
     skipText.rect().setOffsetMax({-16, -8});
     label(skipText, level::localText("Skip Level"), 34, Color{1, 1, 1, 1});
     skip.setActive(false);
+    // The free-coin video button on the right, clear of the special offer on the left.
+    buildAdbtn(wheelArea, {415, 90});
     // The day's special offer, across the wheel from the skip button.
     Special::build(wheelArea, {-430, 300});
 

@@ -147,7 +147,7 @@ bool hasRewardVideo() {
 }
 
 void showRewardVideo() {
-    // The ad manager has no video client in this build: nothing plays, so nothing is granted.
+    AD::ShowRewardAD();
 }
 
 bool weeklySubscribed() {

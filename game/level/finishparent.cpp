@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/startup/CoreLinks.h"
 #include "game/core/runtime/EventManager.h"
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/ShareClass.h"
@@ -77,6 +78,8 @@ void finishparent::onDisable() {
 
 void finishparent::start() {
     Instance = engine::Ref<finishparent>(this);
+    // Whatever the interstitial before it left, the next trip out of the app starts afresh.
+    CoreLinks::adPauseType(0);
     if (prefs().hasKey(ShareClass::EWKEY())) prefs().deleteKey(ShareClass::EWKEY());
     pulse(VedioBtn.get());
     pulse(HintOffVedioBtn.get());

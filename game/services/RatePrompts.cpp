@@ -10,6 +10,7 @@
 #include "game/core/state/scjinbi.h"
 #include "game/core/strategy/NewCelue.h"
 #include "game/services/Prompts.h"
+#include "game/services/VideoWatch.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,8 @@ void grantCoins(int coins) {
     prefs().setInt("coins_given", prefs().getInt("coins_given") + coins);
 }
 
-// The free-coin video offer, where this build has one.
 bool openFreeCoinVideo() {
-    return Dialog::Available("VideoWatch") && Dialog::Creat("VideoWatch", 0, true) != nullptr;
+    return VideoWatch::Open();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tests/support/TestApp.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/StaticState.h"
@@ -97,6 +99,16 @@ bool TestApp::stepUntil(const std::function<bool()>& done, double limitSeconds) 
         frame();
     }
     return done();
+}
+
+bool TestApp::waitFor(const std::function<bool()>& done, double realSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 engine::Scene& TestApp::loadScene(const std::string& name) {

@@ -47,6 +47,9 @@ class TestApp {
     void step(double seconds);
     // Frames until `done` holds or `limitSeconds` pass; returns whether it held.
     bool stepUntil(const std::function<bool()>& done, double limitSeconds = 10);
+    // Frames with a moment of real time after each, until `done` holds or `realSeconds` of real
+    // time pass: for work that other threads finish in their own time.
+    bool waitFor(const std::function<bool()>& done, double realSeconds = 5);
 
     // Loads a scene and runs the frame that activates it.
     engine::Scene& loadScene(const std::string& name);

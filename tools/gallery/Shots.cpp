@@ -24,9 +24,11 @@
 #include "game/level/tishi.h"
 #include "game/modes/CrossDialogs.h"
 #include "game/modes/CrossGame.h"
+#include "game/services/AD.h"
 #include "game/services/RatePrompts.h"
 #include "game/services/Special.h"
 #include "game/services/SpecialOffers.h"
+#include "game/services/VideoWatch.h"
 
 namespace gallery {
 namespace {
@@ -104,6 +106,14 @@ std::function<void(Stage&)> dayOffer(int buyid) {
     };
 }
 
+// The cover the ad manager lays over the screen for a moment when the player comes back.
+void returnCover(Stage&) {
+    engine::Engine& engine = engine::Engine::current();
+    engine::Node* canvas = engine.scenes().find("Canvas");
+    const std::string name = game::PreLoading::instance().gettranForname(game::AD::kCoverTemplate);
+    if (canvas != nullptr && !name.empty()) engine.templates().instantiate(name, canvas);
+}
+
 }  // namespace
 
 const std::vector<Shot>& shots() {
@@ -177,6 +187,11 @@ const std::vector<Shot>& shots() {
          Place::Level,
          {"NormalTwenty"},
          [](Stage&) { game::Dialog::Creat("NormalTwenty", 0, true); }},
+        // The free-coin video offer (its opener asks for a loaded video first), the panel its video
+        // pays on, and the cover over a return to the app.
+        {"VideoWatch", Place::Level, {"VideoWatch"}, [](Stage&) { game::Dialog::Creat("VideoWatch", 0, true); }},
+        {"jianglipanl", Place::Level, {"jianglipanl"}, [](Stage&) { game::jilijiangli::Open(); }},
+        {"ADcover", Place::Level, {game::AD::kCoverTemplate}, returnCover},
         // The prompts, each as its caller opens it once its conditions hold.
         {"DoYouLike",
          Place::Level,

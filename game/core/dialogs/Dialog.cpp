@@ -127,7 +127,8 @@ int Dialog::EmptyStackOnSceneChange(engine::SceneManager& scenes) {
 }
 
 bool Dialog::HandleBackKey() {
-    if (CoreLinks::adCovering()) return true;
+    // While an ad's screen has the app in the background, the key is the ad's.
+    if (CoreLinks::adCovering() || !engine::Engine::current().applicationFocused()) return true;
     if (TransitionCtrl* curtain = TransitionCtrl::instance.get(); curtain && curtain->state) return true;
     if (!ExitOpenDialog()) return false;
     currentDialog()->OnESCClick();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -142,6 +143,22 @@ engine::Text& label(engine::Node& node, std::string text, int size, engine::Colo
     t.setAlignment(engine::TextAnchor::MiddleCenter);
     fitToBox(t);
     return t;
+}
+
+engine::Node& sparkles(engine::Node& parent, engine::Vec2 at, float rate) {
+    engine::Node& n = parent.addChild("lizi");
+    n.rect().place({0.5f, 0.5f}, at, {10, 10});
+    auto& p = n.addBehaviour<engine::ParticleEmitter>();
+    p.settings.rate = rate;
+    p.settings.lifetime = 1.f;
+    p.settings.speed = 80;
+    p.settings.speedSpread = 50;
+    p.settings.startSize = 30;
+    p.settings.endSize = 5;
+    p.settings.startColor = paletteColor("gold");
+    p.settings.endColor = paletteColor("gold").withAlpha(0);
+    p.settings.sprite = "ui/sparkle";
+    return n;
 }
 
 engine::Node& gameTitle(engine::Node& canvas, std::string name, float y) {

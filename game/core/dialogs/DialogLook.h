@@ -37,6 +37,8 @@ engine::Image& image(engine::Node& node, std::string sprite, engine::Color colou
 void fitToBox(engine::Text& text);
 // A bold, centred label on `node`, fitted to its box.
 engine::Text& label(engine::Node& node, std::string text, int size, engine::Color colour);
+// Gold sparkles rising from child "lizi" of `parent` at `at`, `rate` a second, while it is shown.
+engine::Node& sparkles(engine::Node& parent, engine::Vec2 at, float rate);
 // The game's white title, centred at height `y` above the middle of `canvas`.
 engine::Node& gameTitle(engine::Node& canvas, std::string name, float y);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh run of the game state for each test: a headless app with its own data folder and store,
-// and a fake phone (the harness puts the statics back at their program-start values around each test).
+// and a fake phone with fake ad services (nothing loads until a test says so; UI-thread work runs at
+// once). The harness puts the statics back at their program-start values around each test.
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
@@ -12,6 +13,7 @@
 #include "game/core/startup/PreLoading.h"
 #include "game/core/state/GameData.h"
 #include "game/core/state/ShareClass.h"
+#include "platform/FakeAds.h"
 #include "platform/FakeDevice.h"
 #include "tests/support/TestApp.h"
 
@@ -22,12 +24,21 @@ class GameTest : public ::testing::Test {
     // The app gives each test its own data folder, store and settings.
     explicit GameTest(engine::Vec2 screen = {1080, 1920}) : app(screen) {
         device = &platform::FakeDevice::install();
+        ads = platform::FakeAdLibrary::install();
+        googleAds = platform::FakeGoogleAds::install();
+    }
+    ~GameTest() override {
+        // The ad client keeps its library until the app goes; held UI work must not hold it up.
+        ads->holdUiThread(false);
+        ads->runUiThread();
     }
 
     engine::io::Preferences& prefs() { return engine::io::Preferences::shared(); }
 
     testing_support::TestApp app;
     platform::FakeDevice* device = nullptr;
+    std::shared_ptr<platform::FakeAdLibrary> ads;
+    std::shared_ptr<platform::FakeGoogleAds> googleAds;
 };
 
 // Records what it hears, in order, for bus and mask tests.

@@ -9,6 +9,7 @@
 #include "game/level/Game2Scene.h"
 #include "game/level/KeyParent.h"
 #include "game/level/finishparent.h"
+#include "game/services/AD.h"
 
 namespace level_testing {
 
